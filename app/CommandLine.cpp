@@ -1,0 +1,132 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace spider::app {
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, Options& o) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 16384 || h > 16384) return false;
+    o.width = w;
+    o.height = h;
+    return true;
+}
+
+using ValueHandler = std::function<bool(const std::string&, Options&)>;
+
+const std::map<std::string, std::function<void(Options&)>>& Switches() {
+    static const std::map<std::string, std::function<void(Options&)>> table = {
+        {"--help", [](Options& o) { o.help = true; }},
+        {"-h", [](Options& o) { o.help = true; }},
+        {"--offscreen", [](Options& o) { o.offscreen = true; }},
+        {"--realtime", [](Options& o) { o.realtime = true; }},
+        {"--mute-device", [](Options& o) { o.muteDevice = true; }},
+        {"--list-reminders", [](Options& o) { o.listReminders = true; }},
+    };
+    return table;
+}
+
+const std::map<std::string, ValueHandler>& ValueOptions() {
+    static const std::map<std::string, ValueHandler> table = {
+        {"--frames", [](const std::string& v, Options& o) {
+             long n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             o.frames = n;
+             return true;
+         }},
+        {"--quit-after", [](const std::string& v, Options& o) {
+             double s = 0;
+             if (!ParseNumber(v, s) || s < 0) return false;
+             o.quitAfter = s;
+             return true;
+         }},
+        {"--seed", [](const std::string& v, Options& o) {
+             std::uint64_t s = 0;
+             if (!ParseNumber(v, s)) return false;
+             o.seed = s;
+             return true;
+         }},
+        {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
+        {"--data-dir", [](const std::string& v, Options& o) { o.dataDir = v; return !v.empty(); }},
+        {"--screenshot", [](const std::string& v, Options& o) { o.screenshot = v; return !v.empty(); }},
+        {"--input", [](const std::string& v, Options& o) { o.inputScript = v; return !v.empty(); }},
+        {"--preview", [](const std::string& v, Options& o) { o.preview = v; return !v.empty(); }},
+        {"--ads", [](const std::string& v, Options& o) {
+             o.ads = v;
+             return v == "house" || v == "none";
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (auto s = Switches().find(arg); s != Switches().end()) {
+            s->second(result.options);
+            continue;
+        }
+        auto v = ValueOptions().find(arg);
+        if (v == ValueOptions().end()) {
+            result.ok = false;
+            result.error = "spider: unknown option '" + arg + "'";
+            return result;
+        }
+        if (i + 1 >= args.size()) {
+            result.ok = false;
+            result.error = "spider: option '" + arg + "' needs a value";
+            return result;
+        }
+        const std::string& value = args[++i];
+        if (!v->second(value, result.options)) {
+            result.ok = false;
+            result.error = "spider: bad value '" + value + "' for " + arg;
+            return result;
+        }
+    }
+    return result;
+}
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseCommandLine(args);
+}
+
+std::string Usage() {
+    return "usage: spider [options]\n"
+           "\n"
+           "  --help               show this text\n"
+           "  --offscreen          run without a window (fixed 1/120 s steps)\n"
+           "  --frames N           stop after N frames\n"
+           "  --screenshot FILE    write the last frame as PNG\n"
+           "  --size WxH           window or offscreen size in pixels\n"
+           "  --data-dir DIR       keep the player's data in DIR\n"
+           "  --seed N             seed the random generator\n"
+           "  --input FILE         replay a script of timed input events\n"
+           "  --quit-after S       quit through the normal path after S seconds of game time\n"
+           "  --realtime           offscreen runs follow the system clock\n"
+           "  --preview FILE       render one template on the reference canvas\n"
+           "  --mute-device        use the silent sound device\n"
+           "  --ads house|none     house ads, or no ad fill at all\n"
+           "  --list-reminders     print the scheduled reminders and exit\n";
+}
+
+}  // namespace spider::app
