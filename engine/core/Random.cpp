@@ -10,6 +10,8 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
+__extension__ typedef U128 U128;
+
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
 }  // namespace
@@ -39,12 +41,12 @@ std::uint64_t Random::NextU64() {
 std::uint64_t Random::Below(std::uint64_t bound) {
     if (bound == 0) return 0;
     // Lemire's multiply-and-reject: unbiased and cheap.
-    unsigned __int128 m = static_cast<unsigned __int128>(NextU64()) * bound;
+    U128 m = static_cast<U128>(NextU64()) * bound;
     auto low = static_cast<std::uint64_t>(m);
     if (low < bound) {
         const std::uint64_t threshold = (0 - bound) % bound;
         while (low < threshold) {
-            m = static_cast<unsigned __int128>(NextU64()) * bound;
+            m = static_cast<U128>(NextU64()) * bound;
             low = static_cast<std::uint64_t>(m);
         }
     }
