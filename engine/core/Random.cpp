@@ -10,7 +10,7 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-__extension__ typedef U128 U128;
+__extension__ typedef unsigned __int128 U128;
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
