@@ -14,7 +14,7 @@ namespace engine {
 struct DrawVertex {
     Vector2 position;
     Color color;
-    Vector2 uv;  // 0..1 over the texture; ignored without one
+    Vector2 uv;  // 0..1 over the texture, (0, 0) at its top-left; ignored without one
 };
 
 struct Glyph {
@@ -43,6 +43,12 @@ struct DrawCommand {
     bool bold = false;
     Color color;
     std::vector<Glyph> glyphs;
+    // Text: when set, each glyph shades from color at its top (ascent) to
+    // gradientBottomColor at its bottom (descent).
+    bool gradient = false;
+    Color gradientBottomColor;
+    // Text: degrees, clockwise on screen; each glyph turns about its origin.
+    float rotation = 0;
 
     // PushClip: a screen rectangle intersected with the current clip
     Rect clip;

@@ -1,0 +1,14 @@
+#include "engine/ui/BaseMeshEffect.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+
+void BaseMeshEffect::MarkGraphicDirty() const {
+    if (Graphic* g = graphic()) g->SetVerticesDirty();
+}
+
+}  // namespace engine

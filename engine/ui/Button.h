@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+// Raises onClick for a press and release on it that did not become a drag.
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    const char* TypeName() const override { return "Button"; }
+
+    Event<> onClick;
+
+    void OnPointerClick(PointerEventData& eventData) override;
+
+protected:
+    // Clicks only while active and interactable.
+    void Press();
+};
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventHandlers.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(MaterialPtr m) { material_ = std::move(m); }
+
+Canvas* Graphic::canvas() const { return Canvas::Of(transform()); }
+
+Rect Graphic::localRect() const {
+    RectTransform* rt = rectTransform();
+    return rt ? rt->rect() : Rect{};
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
+    if (!isActiveAndEnabled()) return false;
+    // Walk up asking every filter; a canvas that sorts on its own ends the walk
+    // (its parents' masks do not reach into it), and a group that ignores its
+    // parents stops further groups from counting.
+    bool groupsDone = false;
+    for (Transform* t = transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (auto& comp : t->gameObject()->components()) {
+            Component* c = comp.get();
+            if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->isActiveAndEnabled() && cv->overrideSorting())
+                stop = true;
+            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            if (!filter || !c->isActiveAndEnabled()) continue;
+            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+                if (groupsDone) continue;
+                if (group->ignoreParentGroups()) groupsDone = true;
+            }
+            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+void Graphic::SetLayoutDirty() {
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+void Graphic::SetAllDirty() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+    if (!useRGB) target = {tint_.r, tint_.g, tint_.b, target.a};
+    if (!useAlpha) target.a = tint_.a;
+    if (duration <= 0 || !gameObject()->activeInHierarchy()) {
+        tint_ = fadeTo_ = target;
+        fadeDuration_ = 0;
+        return;
+    }
+    fadeFrom_ = tint_;
+    fadeTo_ = target;
+    fadeDuration_ = duration;
+    fadeElapsed_ = 0;
+    fadeUnscaled_ = ignoreTimeScale;
+    UiSystem::Of(world()).AddFade(this);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
+}
+
+bool Graphic::TickFade(float scaledDt, float unscaledDt) {
+    if (fadeDuration_ <= 0) return false;
+    fadeElapsed_ += fadeUnscaled_ ? unscaledDt : scaledDt;
+    float t = fadeElapsed_ >= fadeDuration_ ? 1.0f : fadeElapsed_ / fadeDuration_;
+    tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
+    if (t < 1) return true;
+    fadeDuration_ = 0;
+    return false;
+}
+
+bool Graphic::MeshStale() const { return meshDirty_ || !(localRect() == meshRect_); }
+
+const VertexHelper& Graphic::GetMesh() {
+    if (!MeshStale()) return mesh_;
+    mesh_.Clear();
+    meshRect_ = localRect();
+    OnPopulateMesh(mesh_);
+    for (auto& comp : gameObject()->components())
+        if (auto* mod = dynamic_cast<IMeshModifier*>(comp.get()); mod && comp->isActiveAndEnabled())
+            mod->ModifyMesh(mesh_);
+    meshDirty_ = false;
+    return mesh_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    Rect r = localRect();
+    UIVertex q[4] = {{{r.xMin(), r.yMin(), 0}, color_, {0, 1}},
+                     {{r.xMin(), r.yMax(), 0}, color_, {0, 0}},
+                     {{r.xMax(), r.yMax(), 0}, color_, {1, 0}},
+                     {{r.xMax(), r.yMin(), 0}, color_, {1, 1}}};
+    vh.AddUIVertexQuad(q);
+}
+
+void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr texture) const {
+    if (vh.indices().empty()) return;
+    Color tint{tint_.r, tint_.g, tint_.b, tint_.a * ctx.alpha};
+    DrawCommand& cmd = ctx.list->commands.emplace_back();
+    cmd.kind = DrawCommand::Kind::Mesh;
+    cmd.texture = std::move(texture);
+    cmd.blend = material_ ? material_->blend : BlendMode::Alpha;
+    cmd.vertices.reserve(vh.vertices().size());
+    for (const UIVertex& v : vh.vertices()) cmd.vertices.push_back({ctx.Map(v.position), v.color * tint, v.uv0});
+    cmd.indices = vh.indices();
+    cmd.source = ctx.source;
+}
+
+void Graphic::AppendDrawCommands(UiDrawContext& ctx) {
+    if (tint_.a * ctx.alpha <= 0) return;
+    AppendMesh(ctx, GetMesh(), mainTexture());
+}
+
+void Graphic::OnEnable() { SetAllDirty(); }
+
+void Graphic::OnDisable() {
+    depth_ = -1;
+    if (UiSystem::Find(world())) SetLayoutDirty();
+}
+
+void Graphic::OnRectTransformDimensionsChange() { SetVerticesDirty(); }
+
+void Graphic::OnTransformParentChanged() { SetAllDirty(); }
+
+}  // namespace engine

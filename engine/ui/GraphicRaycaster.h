@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/ui/RaycastResult.h"
+
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Canvas;
+
+// Lets the pointer hit the graphics whose nearest canvas is the one on its
+// object; a nested canvas needs a raycaster of its own. Switching it off makes
+// the canvas ignore the pointer.
+class GraphicRaycaster : public Component {
+public:
+    const char* TypeName() const override { return "GraphicRaycaster"; }
+
+    Canvas* canvas() const;
+    Camera* eventCamera() const;
+
+    // Every hit of the UI at a screen point, topmost first: canvases by
+    // sorting order from the top, then graphics in reverse draw order.
+    static void RaycastAll(World& world, Vector2 screenPoint, std::vector<RaycastResult>& results);
+};
+
+}  // namespace engine

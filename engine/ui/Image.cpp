@@ -1,0 +1,125 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/Mathf.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ImageMesh.h"
+
+namespace engine {
+
+using namespace image_mesh;
+
+void Image::Changed(bool layout) {
+    SetVerticesDirty();
+    if (layout) SetLayoutDirty();
+}
+
+void Image::SetSprite(SpritePtr s) {
+    if (s == sprite_) return;
+    sprite_ = std::move(s);
+    Changed(true);
+}
+
+void Image::SetType(Type t) {
+    type_ = t;
+    Changed(true);
+}
+
+void Image::SetPreserveAspect(bool v) {
+    preserveAspect_ = v;
+    Changed(false);
+}
+
+void Image::SetFillCenter(bool v) {
+    fillCenter_ = v;
+    Changed(false);
+}
+
+void Image::SetFillMethod(FillMethod m) {
+    fillMethod_ = m;
+    Changed(false);
+}
+
+void Image::SetFillAmount(float a) {
+    a = Mathf::Clamp01(a);
+    if (a == fillAmount_) return;
+    fillAmount_ = a;
+    Changed(false);
+}
+
+void Image::SetFillClockwise(bool v) {
+    fillClockwise_ = v;
+    Changed(false);
+}
+
+void Image::SetFillOrigin(int o) {
+    fillOrigin_ = o;
+    Changed(false);
+}
+
+float Image::pixelsPerUnit() const {
+    float spritePpu = sprite_ && sprite_->pixelsPerUnit > 0 ? sprite_->pixelsPerUnit : 100.0f;
+    Canvas* c = canvas();
+    float ref = c ? c->referencePixelsPerUnit() : 100.0f;
+    return spritePpu / ref;
+}
+
+void Image::SetNativeSize() {
+    RectTransform* rt = rectTransform();
+    if (!sprite_ || !rt) return;
+    float ppu = pixelsPerUnit();
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(sprite_->size() / ppu);
+    SetAllDirty();
+}
+
+TexturePtr Image::mainTexture() const { return sprite_ ? sprite_->texture : nullptr; }
+
+float Image::preferredWidth() const {
+    if (!sprite_) return 0;
+    if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite_->border[0] + sprite_->border[2]) / pixelsPerUnit();
+    return sprite_->size().x / pixelsPerUnit();
+}
+
+float Image::preferredHeight() const {
+    if (!sprite_) return 0;
+    if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite_->border[1] + sprite_->border[3]) / pixelsPerUnit();
+    return sprite_->size().y / pixelsPerUnit();
+}
+
+void Image::OnPopulateMesh(VertexHelper& vh) {
+    if (!sprite_) {
+        Graphic::OnPopulateMesh(vh);
+        return;
+    }
+    Rect r = localRect();
+    RectTransform* rt = rectTransform();
+    Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
+    const Sprite& s = *sprite_;
+    float ppu = pixelsPerUnit();
+    float border[4] = {s.border[0] / ppu, s.border[1] / ppu, s.border[2] / ppu, s.border[3] / ppu};
+    Vector2 inner{(s.rect.width - s.border[0] - s.border[2]) / ppu, (s.rect.height - s.border[1] - s.border[3]) / ppu};
+    switch (type_) {
+        case Type::Simple:
+            AddQuad(vh, preserveAspect_ ? PreserveAspect(r, s.size(), pivot) : r, OuterUv(s), color());
+            break;
+        case Type::Sliced:
+            if (!s.HasBorder()) AddQuad(vh, r, OuterUv(s), color());
+            else AddNineSlice(vh, r, border, OuterUv(s), InnerUv(s), {}, fillCenter_, color());
+            break;
+        case Type::Tiled:
+            if (!s.HasBorder()) AddTiled(vh, r, OuterUv(s), s.size() / ppu, color());
+            else AddNineSlice(vh, r, border, OuterUv(s), InnerUv(s), inner, fillCenter_, color());
+            break;
+        case Type::Filled: {
+            Rect fr = preserveAspect_ ? PreserveAspect(r, s.size(), pivot) : r;
+            auto kind = fillMethod_ == FillMethod::Horizontal ? FillKind::Horizontal
+                        : fillMethod_ == FillMethod::Vertical ? FillKind::Vertical
+                                                              : FillKind::Radial360;
+            AddFilled(vh, fr, OuterUv(s), kind, fillOrigin_, fillAmount_, fillClockwise_, color());
+            break;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiSystem.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+template <typename I>
+bool HasEnabled(const Transform* t) {
+    for (auto& c : t->gameObject()->components())
+        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
+    return false;
+}
+
+RectTransform* ParentRect(const Transform* t) {
+    Transform* p = t->parent();
+    return p && p->IsRect() ? static_cast<RectTransform*>(p) : nullptr;
+}
+
+void CalculateInputs(Transform* t, bool horizontal) {
+    if (!t->IsRect() || !t->gameObject()->activeInHierarchy()) return;
+    // Children first: a group sums what its children ask for.
+    if (HasEnabled<ILayoutGroup>(t))
+        for (std::size_t i = 0; i < t->children().size(); ++i) CalculateInputs(t->children()[i], horizontal);
+    for (auto& c : t->gameObject()->components())
+        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->isActiveAndEnabled()) {
+            if (horizontal) e->CalculateLayoutInputHorizontal();
+            else e->CalculateLayoutInputVertical();
+        }
+}
+
+void Control(Transform* t, bool horizontal) {
+    if (!t->IsRect() || !t->gameObject()->activeInHierarchy()) return;
+    std::vector<ILayoutController*> self, others;
+    for (auto& c : t->gameObject()->components())
+        if (auto* lc = dynamic_cast<ILayoutController*>(c.get()); lc && c->isActiveAndEnabled())
+            (dynamic_cast<ILayoutSelfController*>(lc) ? self : others).push_back(lc);
+    if (self.empty() && others.empty()) return;
+    // Parents before children: an object sizes itself, then places its children.
+    for (auto* list : {&self, &others})
+        for (ILayoutController* lc : *list) {
+            if (horizontal) lc->SetLayoutHorizontal();
+            else lc->SetLayoutVertical();
+        }
+    for (std::size_t i = 0; i < t->children().size(); ++i) Control(t->children()[i], horizontal);
+}
+
+}  // namespace
+
+RectTransform* LayoutRebuilder::LayoutRoot(RectTransform* rect) {
+    if (!rect) return nullptr;
+    RectTransform* root = HasEnabled<ILayoutController>(rect) ? rect : nullptr;
+    for (RectTransform* p = ParentRect(rect); p && HasEnabled<ILayoutGroup>(p); p = ParentRect(p)) root = p;
+    return root;
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (rect) UiSystem::Of(rect->world()).MarkLayoutForRebuild(rect);
+}
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (root) Rebuild(root);
+}
+
+void LayoutRebuilder::Rebuild(RectTransform* root) {
+    CalculateInputs(root, true);
+    Control(root, true);
+    CalculateInputs(root, false);
+    Control(root, false);
+}
+
+}  // namespace engine

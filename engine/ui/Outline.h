@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/ui/Shadow.h"
+
+namespace engine {
+
+// Four shadows, one towards each diagonal.
+class Outline : public Shadow {
+public:
+    const char* TypeName() const override { return "Outline"; }
+    void ModifyMesh(VertexHelper& vh) override;
+};
+
+}  // namespace engine

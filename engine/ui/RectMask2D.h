@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+
+// Clips drawing and hits of everything below it to its rectangle.
+class RectMask2D : public Component, public ICanvasRaycastFilter {
+public:
+    const char* TypeName() const override { return "RectMask2D"; }
+    bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+#include "engine/ui/AssetResolver.h"
+#include "engine/ui/TemplateFields.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A parsed node tree (see content/TEMPLATES.md for the format).
+struct Template {
+    std::string name;
+    nlohmann::ordered_json root;
+};
+using TemplatePtr = std::shared_ptr<const Template>;
+
+// Builds objects from templates and clones live trees. Components are made
+// through the registry and set from their properties; unknown types and
+// properties are reported once per loader and skipped. Hooks (Awake,
+// OnEnable) run only after the whole tree and its references are in place.
+class TemplateLoader {
+public:
+    using Json = nlohmann::ordered_json;
+
+    explicit TemplateLoader(AssetResolver* resolver = nullptr);
+    void SetResolver(AssetResolver* resolver) { resolver_ = resolver; }
+
+    // Null (and a log line) when the text is not JSON or not a node.
+    static TemplatePtr Parse(std::string_view text, std::string name = "template");
+    static TemplatePtr LoadFile(const std::string& path);
+
+    // The instance under parent, keeping the template's local placement; its
+    // root is named "<name>(Clone)". Null on failure.
+    GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
+    GameObject* InstantiateText(std::string_view text, Transform* parent = nullptr);
+    // A copy of a live tree under parent (at the scene root when null),
+    // keeping local placement. References inside the tree point into the
+    // copy; references outside it stay as they were.
+    GameObject* Clone(const GameObject* original, Transform* parent = nullptr);
+
+    // The tree as template JSON, assets by name.
+    Json Write(const GameObject* root);
+
+private:
+    Json WriteTree(const GameObject* root, TemplateContext& ctx);
+    Json WriteNode(const GameObject* go, TemplateContext& ctx);
+    GameObject* Build(const Json& root, const std::string& name, Transform* parent, TemplateContext& ctx);
+    GameObject* BuildNode(const Json& node, Transform* parent, TemplateContext& ctx, int depth, bool* rootActive);
+    void ApplyTransform(GameObject* go, const Json& t, TemplateContext& ctx);
+    void AddComponents(GameObject* go, const Json& list, TemplateContext& ctx);
+    void ResolveRefs(GameObject* root, TemplateContext& ctx);
+    void Report(const std::string& message);
+
+    AssetResolver* resolver_;
+    std::string current_;
+    std::set<std::string> reported_;
+};
+
+// Object.Instantiate of a live tree, through a loader without a resolver.
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+
+}  // namespace engine

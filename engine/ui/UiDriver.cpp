@@ -1,0 +1,98 @@
+#include "engine/ui/UiDriver.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransformUtility.h"
+
+#include <string>
+
+namespace engine {
+
+UiDriver::UiDriver(World& world, double frameSeconds) : world_(world), frame_(frameSeconds) {
+    EventSystem::Of(world_);
+}
+
+GameObject* UiDriver::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    for (Transform* root : world_.RootTransforms()) {
+        if (root->gameObject()->IsDestroying()) continue;
+        if (root->gameObject()->name() == first)
+            if (Transform* t = rest.empty() ? root : root->Find(rest)) return t->gameObject();
+    }
+    for (Transform* root : world_.RootTransforms())
+        if (Transform* t = root->Find(path); t && !root->gameObject()->IsDestroying()) return t->gameObject();
+    return nullptr;
+}
+
+Vector2 UiDriver::ScreenCenter(const GameObject* go) const {
+    const RectTransform* rt = go->rectTransform();
+    Canvas* canvas = Canvas::Of(go->transform());
+    Camera* cam = canvas ? canvas->eventCamera() : nullptr;
+    if (!rt) return RectTransformUtility::WorldToScreenPoint(cam, go->transform()->position());
+    Rect r = rt->rect();
+    return RectTransformUtility::WorldToScreenPoint(cam, rt->TransformPoint({r.center().x, r.center().y, 0}));
+}
+
+GameObject* UiDriver::HitAt(Vector2 p) const { return EventSystem::Of(world_).HitAt(p); }
+
+bool UiDriver::Reaches(const GameObject* target, Vector2 point) const {
+    GameObject* hit = HitAt(point);
+    return hit && target && hit->transform()->IsChildOf(target->transform());
+}
+
+bool UiDriver::IsReachable(std::string_view path) const {
+    GameObject* go = Find(path);
+    return go && Reaches(go, ScreenCenter(go));
+}
+
+bool UiDriver::Click(std::string_view path) {
+    GameObject* go = Find(path);
+    if (!go) {
+        Log::Warning("UiDriver: no node at '" + std::string(path) + "'");
+        return false;
+    }
+    Vector2 p = ScreenCenter(go);
+    bool reached = Reaches(go, p);
+    PointerDown(p);
+    PointerUp(p);
+    Step();
+    return reached;
+}
+
+bool UiDriver::Drag(std::string_view path, Vector2 delta, int steps) {
+    GameObject* go = Find(path);
+    if (!go) {
+        Log::Warning("UiDriver: no node at '" + std::string(path) + "'");
+        return false;
+    }
+    Vector2 start = ScreenCenter(go);
+    bool reached = Reaches(go, start);
+    steps = steps < 1 ? 1 : steps;
+    PointerDown(start);
+    Step();
+    for (int i = 1; i <= steps; ++i) {
+        PointerMove(start + delta * (static_cast<float>(i) / static_cast<float>(steps)));
+        Step();
+    }
+    PointerUp(start + delta);
+    Step();
+    return reached;
+}
+
+void UiDriver::PointerDown(Vector2 p) { Input::Of(world_).QueuePointerDown(p); }
+
+void UiDriver::PointerMove(Vector2 p) { Input::Of(world_).QueuePointerMove(p); }
+
+void UiDriver::PointerUp(Vector2 p) { Input::Of(world_).QueuePointerUp(p); }
+
+void UiDriver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) world_.Step(frame_);
+}
+
+}  // namespace engine

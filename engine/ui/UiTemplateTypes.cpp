@@ -1,0 +1,281 @@
+// The template properties of the engine's UI components.
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EmptyGraphic.h"
+#include "engine/ui/Gradient.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TemplateTypes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+#include <algorithm>
+#include <mutex>
+#include <type_traits>
+
+namespace engine {
+namespace {
+
+// A property read through a getter and written through a setter.
+template <typename Obj, typename Get, typename Set>
+void Prop(TemplateFields& f, std::string_view key, Obj& c, Get get, Set set) {
+    std::decay_t<decltype((c.*get)())> v = (c.*get)();
+    if (f.Field(key, v) && f.reading()) (c.*set)(v);
+}
+
+template <typename Obj, typename Get, typename Set>
+void EnumProp(TemplateFields& f, std::string_view key, Obj& c, Get get, Set set,
+              std::initializer_list<const char*> names) {
+    std::decay_t<decltype((c.*get)())> v = (c.*get)();
+    if (f.Enum(key, v, names) && f.reading()) (c.*set)(v);
+}
+
+template <typename T, typename Obj, typename Get, typename Set>
+void RefProp(TemplateFields& f, std::string_view key, Obj& c, Get get, Set set) {
+    f.Ref<T>(key, (c.*get)(), [&c, set](T* v) { (c.*set)(v); });
+}
+
+void GraphicFields(Graphic& g, TemplateFields& f) {
+    Prop(f, "color", g, &Graphic::color, &Graphic::SetColor);
+    Prop(f, "raycastTarget", g, &Graphic::raycastTarget, &Graphic::SetRaycastTarget);
+    Prop(f, "material", g, &Graphic::material, &Graphic::SetMaterial);
+}
+
+void CanvasFields(Canvas& c, TemplateFields& f) {
+    EnumProp(f, "renderMode", c, &Canvas::renderMode, &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera"});
+    RefProp<Camera>(f, "worldCamera", c, &Canvas::worldCamera, &Canvas::SetWorldCamera);
+    Prop(f, "planeDistance", c, &Canvas::planeDistance, &Canvas::SetPlaneDistance);
+    // The stored order, not the inherited one a nested canvas reports.
+    int order = c.overrideSorting() || c.isRootCanvas() ? c.sortingOrder() : 0;
+    if (f.Field("sortingOrder", order) && f.reading()) c.SetSortingOrder(order);
+    Prop(f, "overrideSorting", c, &Canvas::overrideSorting, &Canvas::SetOverrideSorting);
+    Prop(f, "sortingLayerID", c, &Canvas::sortingLayerID, &Canvas::SetSortingLayerID);
+}
+
+void ScalerFields(CanvasScaler& s, TemplateFields& f) {
+    using S = CanvasScaler;
+    EnumProp(f, "uiScaleMode", s, &S::uiScaleMode, &S::SetUiScaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"});
+    Prop(f, "referenceResolution", s, &S::referenceResolution, &S::SetReferenceResolution);
+    EnumProp(f, "screenMatchMode", s, &S::screenMatchMode, &S::SetScreenMatchMode, {"MatchWidthOrHeight", "Expand", "Shrink"});
+    Prop(f, "matchWidthOrHeight", s, &S::matchWidthOrHeight, &S::SetMatchWidthOrHeight);
+    Prop(f, "scaleFactor", s, &S::constantScaleFactor, &S::SetConstantScaleFactor);
+    Prop(f, "referencePixelsPerUnit", s, &S::referencePixelsPerUnit, &S::SetReferencePixelsPerUnit);
+}
+
+void GroupFields(CanvasGroup& g, TemplateFields& f) {
+    Prop(f, "alpha", g, &CanvasGroup::alpha, &CanvasGroup::SetAlpha);
+    Prop(f, "interactable", g, &CanvasGroup::interactable, &CanvasGroup::SetInteractable);
+    Prop(f, "blocksRaycasts", g, &CanvasGroup::blocksRaycasts, &CanvasGroup::SetBlocksRaycasts);
+    Prop(f, "ignoreParentGroups", g, &CanvasGroup::ignoreParentGroups, &CanvasGroup::SetIgnoreParentGroups);
+}
+
+void CameraFields(Camera& c, TemplateFields& f) {
+    if (f.reading() || c.hasFixedOrthographicSize()) Prop(f, "orthographicSize", c, &Camera::orthographicSize, &Camera::SetOrthographicSize);
+    Prop(f, "depth", c, &Camera::depth, &Camera::SetDepth);
+    Prop(f, "backgroundColor", c, &Camera::backgroundColor, &Camera::SetBackgroundColor);
+    Prop(f, "cullingMask", c, &Camera::cullingMask, &Camera::SetCullingMask);
+}
+
+void ImageFields(Image& i, TemplateFields& f) {
+    GraphicFields(i, f);
+    Prop(f, "sprite", i, &Image::sprite, &Image::SetSprite);
+    EnumProp(f, "type", i, &Image::type, &Image::SetType, {"Simple", "Sliced", "Tiled", "Filled"});
+    Prop(f, "preserveAspect", i, &Image::preserveAspect, &Image::SetPreserveAspect);
+    Prop(f, "fillCenter", i, &Image::fillCenter, &Image::SetFillCenter);
+    EnumProp(f, "fillMethod", i, &Image::fillMethod, &Image::SetFillMethod, {"Horizontal", "Vertical", "Radial360"});
+    Prop(f, "fillAmount", i, &Image::fillAmount, &Image::SetFillAmount);
+    Prop(f, "fillClockwise", i, &Image::fillClockwise, &Image::SetFillClockwise);
+    Prop(f, "fillOrigin", i, &Image::fillOrigin, &Image::SetFillOrigin);
+}
+
+void RawImageFields(RawImage& i, TemplateFields& f) {
+    GraphicFields(i, f);
+    Prop(f, "texture", i, &RawImage::texture, &RawImage::SetTexture);
+    Prop(f, "uvRect", i, &RawImage::uvRect, &RawImage::SetUvRect);
+}
+
+void TextFields(Text& t, TemplateFields& f) {
+    GraphicFields(t, f);
+    Prop(f, "text", t, &Text::text, &Text::SetText);
+    std::string font = t.font();
+    if (f.Font("font", font) && f.reading()) t.SetFont(font);
+    Prop(f, "fontSize", t, &Text::fontSize, &Text::SetFontSize);
+    EnumProp(f, "fontStyle", t, &Text::fontStyle, &Text::SetFontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"});
+    EnumProp(f, "alignment", t, &Text::alignment, &Text::SetAlignment,
+             {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+              "LowerCenter", "LowerRight"});
+    Prop(f, "lineSpacing", t, &Text::lineSpacing, &Text::SetLineSpacing);
+    EnumProp(f, "horizontalOverflow", t, &Text::horizontalOverflow, &Text::SetHorizontalOverflow, {"Wrap", "Overflow"});
+    EnumProp(f, "verticalOverflow", t, &Text::verticalOverflow, &Text::SetVerticalOverflow, {"Truncate", "Overflow"});
+    Prop(f, "resizeTextForBestFit", t, &Text::resizeTextForBestFit, &Text::SetResizeTextForBestFit);
+    Prop(f, "resizeTextMinSize", t, &Text::resizeTextMinSize, &Text::SetResizeTextMinSize);
+    Prop(f, "resizeTextMaxSize", t, &Text::resizeTextMaxSize, &Text::SetResizeTextMaxSize);
+    Prop(f, "supportRichText", t, &Text::supportRichText, &Text::SetSupportRichText);
+}
+
+void ShadowFields(Shadow& s, TemplateFields& f) {
+    Prop(f, "effectColor", s, &Shadow::effectColor, &Shadow::SetEffectColor);
+    Prop(f, "effectDistance", s, &Shadow::effectDistance, &Shadow::SetEffectDistance);
+    Prop(f, "useGraphicAlpha", s, &Shadow::useGraphicAlpha, &Shadow::SetUseGraphicAlpha);
+}
+
+void GradientFields(Gradient& g, TemplateFields& f) {
+    Prop(f, "topColor", g, &Gradient::topColor, &Gradient::SetTopColor);
+    Prop(f, "bottomColor", g, &Gradient::bottomColor, &Gradient::SetBottomColor);
+}
+
+void SelectableFields(Selectable& s, TemplateFields& f) {
+    Prop(f, "interactable", s, &Selectable::interactable, &Selectable::SetInteractable);
+    EnumProp(f, "transition", s, &Selectable::transition, &Selectable::SetTransition, {"None", "ColorTint", "Scale"});
+    ColorBlock cb = s.colors();
+    bool any = f.Field("normalColor", cb.normalColor) | f.Field("highlightedColor", cb.highlightedColor) |
+               f.Field("pressedColor", cb.pressedColor) | f.Field("disabledColor", cb.disabledColor) |
+               f.Field("colorMultiplier", cb.colorMultiplier) | f.Field("fadeDuration", cb.fadeDuration);
+    if (any && f.reading()) s.SetColors(cb);
+    Prop(f, "pressedScale", s, &Selectable::pressedScale, &Selectable::SetPressedScale);
+    Prop(f, "scaleDuration", s, &Selectable::scaleDuration, &Selectable::SetScaleDuration);
+    RefProp<Graphic>(f, "targetGraphic", s, &Selectable::targetGraphic, &Selectable::SetTargetGraphic);
+}
+
+void ToggleFields(Toggle& t, TemplateFields& f) {
+    SelectableFields(t, f);
+    Prop(f, "isOn", t, &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
+    EnumProp(f, "toggleTransition", t, &Toggle::toggleTransition, &Toggle::SetToggleTransition, {"None", "Fade"});
+    RefProp<Graphic>(f, "graphic", t, &Toggle::graphic, &Toggle::SetGraphic);
+    RefProp<ToggleGroup>(f, "group", t, &Toggle::group, &Toggle::SetGroup);
+}
+
+void SliderFields(Slider& s, TemplateFields& f) {
+    SelectableFields(s, f);
+    Prop(f, "minValue", s, &Slider::minValue, &Slider::SetMinValue);
+    Prop(f, "maxValue", s, &Slider::maxValue, &Slider::SetMaxValue);
+    Prop(f, "wholeNumbers", s, &Slider::wholeNumbers, &Slider::SetWholeNumbers);
+    Prop(f, "value", s, &Slider::value, &Slider::SetValueWithoutNotify);
+    EnumProp(f, "direction", s, &Slider::direction, &Slider::SetDirection,
+             {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"});
+    RefProp<RectTransform>(f, "fillRect", s, &Slider::fillRect, &Slider::SetFillRect);
+    RefProp<RectTransform>(f, "handleRect", s, &Slider::handleRect, &Slider::SetHandleRect);
+}
+
+void ScrollFields(ScrollRect& s, TemplateFields& f) {
+    using S = ScrollRect;
+    RefProp<RectTransform>(f, "content", s, &S::content, &S::SetContent);
+    RefProp<RectTransform>(f, "viewport", s, &S::viewport, &S::SetViewport);
+    Prop(f, "horizontal", s, &S::horizontal, &S::SetHorizontal);
+    Prop(f, "vertical", s, &S::vertical, &S::SetVertical);
+    EnumProp(f, "movementType", s, &S::movementType, &S::SetMovementType, {"Unrestricted", "Elastic", "Clamped"});
+    Prop(f, "elasticity", s, &S::elasticity, &S::SetElasticity);
+    Prop(f, "inertia", s, &S::inertia, &S::SetInertia);
+    Prop(f, "decelerationRate", s, &S::decelerationRate, &S::SetDecelerationRate);
+    Prop(f, "scrollSensitivity", s, &S::scrollSensitivity, &S::SetScrollSensitivity);
+}
+
+void LayoutGroupFields(LayoutGroup& g, TemplateFields& f) {
+    RectOffset p = g.padding();
+    if (f.writing()) {
+        f.WriteRaw("padding", TemplateFields::Json::array({p.left, p.right, p.top, p.bottom}));
+    } else if (const auto* j = f.Raw("padding")) {
+        if (j->is_array() && j->size() == 4 && std::all_of(j->begin(), j->end(), [](auto& v) { return v.is_number_integer(); }))
+            g.SetPadding({(*j)[0].get<int>(), (*j)[1].get<int>(), (*j)[2].get<int>(), (*j)[3].get<int>()});
+        else f.Invalid("padding");
+    }
+    EnumProp(f, "childAlignment", g, &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment,
+             {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+              "LowerCenter", "LowerRight"});
+}
+
+void LineFields(HorizontalOrVerticalLayoutGroup& g, TemplateFields& f) {
+    using G = HorizontalOrVerticalLayoutGroup;
+    LayoutGroupFields(g, f);
+    Prop(f, "spacing", g, &G::spacing, &G::SetSpacing);
+    Prop(f, "childForceExpandWidth", g, &G::childForceExpandWidth, &G::SetChildForceExpandWidth);
+    Prop(f, "childForceExpandHeight", g, &G::childForceExpandHeight, &G::SetChildForceExpandHeight);
+    Prop(f, "childControlWidth", g, &G::childControlWidth, &G::SetChildControlWidth);
+    Prop(f, "childControlHeight", g, &G::childControlHeight, &G::SetChildControlHeight);
+}
+
+void GridFields(GridLayoutGroup& g, TemplateFields& f) {
+    using G = GridLayoutGroup;
+    LayoutGroupFields(g, f);
+    Prop(f, "cellSize", g, &G::cellSize, &G::SetCellSize);
+    Prop(f, "spacing", g, &G::spacing, &G::SetSpacing);
+    EnumProp(f, "startCorner", g, &G::startCorner, &G::SetStartCorner, {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
+    EnumProp(f, "startAxis", g, &G::startAxis, &G::SetStartAxis, {"Horizontal", "Vertical"});
+    EnumProp(f, "constraint", g, &G::constraint, &G::SetConstraint, {"Flexible", "FixedColumnCount", "FixedRowCount"});
+    Prop(f, "constraintCount", g, &G::constraintCount, &G::SetConstraintCount);
+}
+
+void ElementFields(LayoutElement& e, TemplateFields& f) {
+    using E = LayoutElement;
+    Prop(f, "ignoreLayout", e, &E::ignoreLayout, &E::SetIgnoreLayout);
+    Prop(f, "minWidth", e, &E::minWidth, &E::SetMinWidth);
+    Prop(f, "minHeight", e, &E::minHeight, &E::SetMinHeight);
+    Prop(f, "preferredWidth", e, &E::preferredWidth, &E::SetPreferredWidth);
+    Prop(f, "preferredHeight", e, &E::preferredHeight, &E::SetPreferredHeight);
+    Prop(f, "flexibleWidth", e, &E::flexibleWidth, &E::SetFlexibleWidth);
+    Prop(f, "flexibleHeight", e, &E::flexibleHeight, &E::SetFlexibleHeight);
+    Prop(f, "layoutPriority", e, &E::layoutPriority, &E::SetLayoutPriority);
+}
+
+void FitterFields(ContentSizeFitter& c, TemplateFields& f) {
+    using C = ContentSizeFitter;
+    EnumProp(f, "horizontalFit", c, &C::horizontalFit, &C::SetHorizontalFit, {"Unconstrained", "MinSize", "PreferredSize"});
+    EnumProp(f, "verticalFit", c, &C::verticalFit, &C::SetVerticalFit, {"Unconstrained", "MinSize", "PreferredSize"});
+}
+
+void RegisterAll() {
+    auto& t = TemplateTypes::Global();
+    t.Register<Canvas>("Canvas", CanvasFields);
+    t.Register<CanvasScaler>("CanvasScaler", ScalerFields);
+    t.Register<GraphicRaycaster>("GraphicRaycaster");
+    t.Register<CanvasGroup>("CanvasGroup", GroupFields);
+    t.Register<Camera>("Camera", CameraFields);
+    t.Register<Image>("Image", ImageFields);
+    t.Register<RawImage>("RawImage", RawImageFields);
+    t.Register<Text>("Text", TextFields);
+    t.Register<EmptyGraphic>("EmptyGraphic", [](EmptyGraphic& g, TemplateFields& f) { GraphicFields(g, f); });
+    t.Register<Shadow>("Shadow", ShadowFields);
+    t.Register<Outline>("Outline", [](Outline& o, TemplateFields& f) { ShadowFields(o, f); });
+    t.Register<Gradient>("Gradient", GradientFields);
+    t.Register<Mask>("Mask", [](Mask& m, TemplateFields& f) { Prop(f, "showMaskGraphic", m, &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic); });
+    t.Register<RectMask2D>("RectMask2D");
+    t.Register<Selectable>("Selectable", SelectableFields);
+    t.Register<Button>("Button", [](Button& b, TemplateFields& f) { SelectableFields(b, f); });
+    t.Register<Toggle>("Toggle", ToggleFields);
+    t.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, TemplateFields& f) {
+        Prop(f, "allowSwitchOff", g, &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff);
+    });
+    t.Register<Slider>("Slider", SliderFields);
+    t.Register<ScrollRect>("ScrollRect", ScrollFields);
+    t.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, TemplateFields& f) { LineFields(g, f); });
+    t.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, TemplateFields& f) { LineFields(g, f); });
+    t.Register<GridLayoutGroup>("GridLayoutGroup", GridFields);
+    t.Register<LayoutElement>("LayoutElement", ElementFields);
+    t.Register<ContentSizeFitter>("ContentSizeFitter", FitterFields);
+}
+
+}  // namespace
+
+void RegisterUiTemplateTypes() {
+    static std::once_flag once;
+    std::call_once(once, RegisterAll);
+}
+
+}  // namespace engine
