@@ -1,0 +1,109 @@
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class CanvasTest : public spider::testing::UiFixture {};
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+}  // namespace
+
+TEST_F(CanvasTest, ScalerTakesTheSmallerFactorAndSizesTheRootCanvas) {
+    struct Case {
+        int w, h;
+        float factor;
+    } cases[] = {
+        {1080, 1920, 1.0f}, {540, 960, 0.5f},      {1080, 1080, 0.5625f},  // wide: height decides
+        {720, 1920, 0.6667f}, {2160, 1920, 1.0f},  {1, 1, 1.0f / 1920.0f},
+    };
+    auto* canvas = MakeCanvas("main_canvas");
+    for (auto& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        Step();
+        Canvas* cv = canvas->GetComponent<Canvas>();
+        EXPECT_NEAR(cv->scaleFactor(), c.factor, 1e-3f) << c.w << "x" << c.h;
+        // The canvas rectangle is the window in reference pixels and covers it exactly.
+        Rect r = RectTransformUtility::ScreenRect(canvas->rectTransform(), nullptr);
+        EXPECT_NEAR(r.width, static_cast<float>(c.w), 1e-2f);
+        EXPECT_NEAR(r.height, static_cast<float>(c.h), 1e-2f);
+        EXPECT_NEAR(r.x, 0, 1e-2f);
+        EXPECT_NEAR(canvas->rectTransform()->rect().width * cv->scaleFactor(), static_cast<float>(c.w), 1e-2f);
+    }
+}
+
+TEST_F(CanvasTest, OtherMatchModesAndConstantSize) {
+    Vector2 ref{1080, 1920};
+    using M = CanvasScaler::ScreenMatchMode;
+    EXPECT_NEAR(CanvasScaler::ScaleFactorFor({1080, 1080}, ref, M::Shrink, 0), 1.0f, 1e-4f);
+    // Matching halfway in log space: width factor 2, height factor 0.5 balance to 1.
+    EXPECT_NEAR(CanvasScaler::ScaleFactorFor({2160, 960}, ref, M::MatchWidthOrHeight, 0.5f), 1.0f, 1e-4f);
+    EXPECT_NEAR(CanvasScaler::ScaleFactorFor({2160, 960}, ref, M::MatchWidthOrHeight, 0), 2.0f, 1e-4f);
+
+    auto* canvas = MakeCanvas("c");
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    scaler->SetConstantScaleFactor(2);
+    Step();
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), 2.0f);
+    EXPECT_FLOAT_EQ(canvas->rectTransform()->rect().width, 540.0f);
+    // A nested canvas reads the root's factor.
+    auto* nested = Box(canvas, "nested", {0, 0, 10, 10});
+    nested->AddComponent<Canvas>();
+    EXPECT_FLOAT_EQ(nested->GetComponent<Canvas>()->scaleFactor(), 2.0f);
+}
+
+TEST_F(CanvasTest, CameraCanvasPutsHundredReferencePixelsInAWorldUnitAtAnySize) {
+    auto* camGo = GameObject::Create("UI Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    auto* canvas = MakeCanvas("main_canvas");
+    auto* cv = canvas->GetComponent<Canvas>();
+    cv->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    cv->SetWorldCamera(cam);
+    auto* card = Box(canvas, "card", {540 - 50, 960 - 50, 100, 100});
+
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{900, 1200}}) {
+        Screen::SetSize(w, h);
+        Step();
+        // 100 canvas units are one world unit; the screen centre is the world origin.
+        EXPECT_NEAR(canvas->transform()->lossyScale().x, 0.01f, 1e-6f) << w << "x" << h;
+        Vector3 centre = cam->ScreenToWorldPoint({w * 0.5f, h * 0.5f, 10});
+        ExpectNear(centre, {0, 0, 0});
+        // The card sits at its canvas place on screen through the camera.
+        Rect onScreen = RectTransformUtility::ScreenRect(card->rectTransform(), cam);
+        float s = cv->scaleFactor();
+        EXPECT_NEAR(onScreen.width, 100 * s, 1e-2f);
+        EXPECT_NEAR(onScreen.center().x, 540 * s, 1e-2f);
+        EXPECT_NEAR(onScreen.center().y, 960 * s, 1e-2f);
+        Vector3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint({1.5f, -2.25f, 3}));
+        ExpectNear(back, {1.5f, -2.25f, 3});
+    }
+    // At the reference, a world unit is 100 pixels and the view is 19.2 units tall.
+    Screen::SetSize(1080, 1920);
+    EXPECT_NEAR(cam->orthographicSize(), 9.6f, 1e-4f);
+    ExpectNear(cam->WorldToScreenPoint({1, 1, 0}), {640, 1060, 10});
+}
+
+TEST_F(CanvasTest, SortingOrderIsSixteenBitAndNestedCanvasesInheritUnlessOverriding) {
+    auto* root = MakeCanvas("root", 40000);
+    Canvas* cv = root->GetComponent<Canvas>();
+    EXPECT_EQ(cv->sortingOrder(), 32767);
+    cv->SetSortingOrder(-70000);
+    EXPECT_EQ(cv->sortingOrder(), -32768);
+    cv->SetSortingOrder(300);
+    auto* child = Box(root, "child", {0, 0, 1, 1})->AddComponent<Canvas>();
+    child->SetSortingOrder(5);
+    EXPECT_FALSE(child->isRootCanvas());
+    EXPECT_EQ(child->rootCanvas(), cv);
+    EXPECT_EQ(child->sortingOrder(), 300);
+    child->SetOverrideSorting(true);
+    EXPECT_EQ(child->sortingOrder(), 5);
+}
