@@ -1,0 +1,108 @@
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiDriver.h"
+#include "UiFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class ScrollRectTest : public spider::testing::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto* canvas = MakeCanvas("c");
+        auto* view = ImageBox(canvas, "list", {100, 100, 400, 400})->gameObject();
+        view->AddComponent<RectMask2D>();
+        scroll = view->AddComponent<ScrollRect>();
+        content = GameObject::CreateUI("content")->rectTransform();
+        content->transform()->SetParent(view->transform(), false);
+        content->SetAnchors({0, 1}, {0, 1});
+        content->SetPivot({0, 1});
+        content->SetSizeDelta({400, 1200});
+        scroll->SetContent(content);
+        scroll->SetHorizontal(false);
+        scroll->onValueChanged.Add([this](Vector2 v) { reported.push_back(v.y); });
+        Step();
+    }
+
+    // Press at (300, 300), cross the threshold, then move `dy` more and release.
+    void DragBy(float dy, int moveFrames = 1) {
+        UiDriver ui(*world);
+        ui.PointerDown({300, 300});
+        ui.PointerMove({300, 310});
+        ui.Step();
+        for (int i = 1; i <= moveFrames; ++i) {
+            ui.PointerMove({300, 310 + dy * static_cast<float>(i) / static_cast<float>(moveFrames)});
+            ui.Step();
+        }
+        ui.PointerUp({300, 310 + dy});
+        ui.Step();
+    }
+
+    ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+    std::vector<float> reported;
+};
+
+}  // namespace
+
+TEST_F(ScrollRectTest, NormalisedPositionReadsAndSetsTheContentPlace) {
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);  // content top at the view top
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800.0f);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 600.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.25f);
+    Step();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_FLOAT_EQ(reported.back(), 0.25f);
+    // Content no larger than the view cannot scroll.
+    content->SetSizeDelta({400, 300});
+    content->SetAnchoredPosition({0, 0});
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+}
+
+TEST_F(ScrollRectTest, DragMovesTheContentAndInertiaCarriesItOn) {
+    scroll->SetInertia(false);
+    DragBy(200);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 200.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.75f);
+    EXPECT_EQ(scroll->velocity(), (Vector2{0, 0}));
+
+    scroll->SetInertia(true);
+    DragBy(100, 4);  // 100 units over 4 frames: about 1500 units/s at release
+    float released = content->anchoredPosition().y;
+    float v0 = scroll->velocity().y;
+    EXPECT_GT(v0, 600.0f);
+    Step(1.0 / 60, 30);
+    EXPECT_GT(content->anchoredPosition().y, released + 50);
+    EXPECT_LT(scroll->velocity().y, v0 * 0.5f);  // 0.135 per second: about a third left after half a second
+    scroll->StopMovement();
+    float stopped = content->anchoredPosition().y;
+    Step(1.0 / 60, 10);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, stopped);
+}
+
+TEST_F(ScrollRectTest, PastTheEndElasticStretchesAndSpringsBackClampedStops) {
+    scroll->SetInertia(false);
+    UiDriver ui(*world);
+    ui.PointerDown({300, 300});
+    ui.PointerMove({300, 290});
+    ui.PointerMove({300, 190});  // pull the content down 100 past its top
+    ui.Step();
+    float stretched = content->anchoredPosition().y;
+    EXPECT_LT(stretched, 0);
+    EXPECT_GT(stretched, -100);  // the rubber band gives way less than the pointer moved
+    ui.PointerUp({300, 190});
+    ui.Step();
+    Step(1.0 / 60, 60);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
+
+    scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+    DragBy(-100);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0.0f);
+    DragBy(2000);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800.0f);
+    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+}
