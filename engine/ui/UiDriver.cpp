@@ -9,6 +9,8 @@
 #include "engine/ui/RectTransformUtility.h"
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace engine {
 
@@ -20,14 +22,29 @@ GameObject* UiDriver::Find(std::string_view path) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    for (Transform* root : world_.RootTransforms()) {
-        if (root->gameObject()->IsDestroying()) continue;
-        if (root->gameObject()->name() == first)
-            if (Transform* t = rest.empty() ? root : root->Find(rest)) return t->gameObject();
+    // The first step may name a node at any depth. Several scenes can hold the
+    // same path; the visible one on the topmost canvas wins, like a player's tap.
+    struct Best {
+        GameObject* go = nullptr;
+        bool active = false;
+        int order = -2;
+    } best;
+    std::vector<Transform*> stack(world_.RootTransforms().rbegin(), world_.RootTransforms().rend());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->gameObject()->IsDestroying()) continue;
+        if (t->gameObject()->name() == first)
+            if (Transform* hit = rest.empty() ? t : t->Find(rest)) {
+                GameObject* go = hit->gameObject();
+                Canvas* c = Canvas::Of(hit);
+                Best candidate{go, go->activeInHierarchy(), c ? c->drawCanvas()->renderOrder() : -1};
+                if (!best.go || std::tie(candidate.active, candidate.order) >= std::tie(best.active, best.order))
+                    best = candidate;
+            }
+        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
     }
-    for (Transform* root : world_.RootTransforms())
-        if (Transform* t = root->Find(path); t && !root->gameObject()->IsDestroying()) return t->gameObject();
-    return nullptr;
+    return best.go;
 }
 
 Vector2 UiDriver::ScreenCenter(const GameObject* go) const {

@@ -9,8 +9,9 @@ class GameObject;
 class World;
 
 // Drives the UI the way a player would, for tests: finds a node by path,
-// queues pointer events at its centre on screen and steps the world. Paths
-// start at a root's name or below any root ("main_canvas/root/close_button").
+// queues pointer events at its centre on screen and steps the world. A path's
+// first step names a node at any depth ("main_canvas/root/close_button");
+// when several match, the active one on the topmost canvas is taken.
 class UiDriver {
 public:
     explicit UiDriver(World& world, double frameSeconds = 1.0 / 60.0);

@@ -96,7 +96,7 @@ void CameraFields(Camera& c, TemplateFields& f) {
 void ImageFields(Image& i, TemplateFields& f) {
     GraphicFields(i, f);
     Prop(f, "sprite", i, &Image::sprite, &Image::SetSprite);
-    EnumProp(f, "type", i, &Image::type, &Image::SetType, {"Simple", "Sliced", "Tiled", "Filled"});
+    EnumProp(f, "imageType", i, &Image::type, &Image::SetType, {"Simple", "Sliced", "Tiled", "Filled"});
     Prop(f, "preserveAspect", i, &Image::preserveAspect, &Image::SetPreserveAspect);
     Prop(f, "fillCenter", i, &Image::fillCenter, &Image::SetFillCenter);
     EnumProp(f, "fillMethod", i, &Image::fillMethod, &Image::SetFillMethod, {"Horizontal", "Vertical", "Radial360"});
