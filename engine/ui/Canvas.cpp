@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderService.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -50,8 +51,7 @@ void Canvas::SetSortingOrder(int order) {
 
 Canvas* Canvas::Of(const Transform* node) {
     for (const Transform* t = node; t; t = t->parent())
-        for (auto& c : t->gameObject()->components())
-            if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) return canvas;
+        if (auto* canvas = ui_kind::Enabled<Canvas>(t->gameObject(), ui_kind::Canvas)) return canvas;
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -11,8 +12,8 @@ void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
 float CanvasGroup::AlphaAt(const Transform* node) {
     float a = 1;
     for (const Transform* t = node; t; t = t->parent()) {
-        auto* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (!g || !g->enabled()) continue;
+        auto* g = ui_kind::Enabled<CanvasGroup>(t->gameObject(), ui_kind::CanvasGroup);
+        if (!g) continue;
         a *= g->alpha_;
         if (g->ignoreParentGroups_) break;
     }
@@ -21,8 +22,8 @@ float CanvasGroup::AlphaAt(const Transform* node) {
 
 bool CanvasGroup::InteractableAt(const Transform* node) {
     for (const Transform* t = node; t; t = t->parent()) {
-        auto* g = t->gameObject()->GetComponent<CanvasGroup>();
-        if (!g || !g->enabled()) continue;
+        auto* g = ui_kind::Enabled<CanvasGroup>(t->gameObject(), ui_kind::CanvasGroup);
+        if (!g) continue;
         if (!g->interactable_) return false;
         if (g->ignoreParentGroups_) break;
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -36,15 +37,15 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
         bool stop = false;
         for (auto& comp : t->gameObject()->components()) {
             Component* c = comp.get();
-            if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->isActiveAndEnabled() && cv->overrideSorting())
-                stop = true;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
-            if (!filter || !c->isActiveAndEnabled()) continue;
-            if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            std::uint32_t kind = ui_kind::Of(c);
+            if (!(kind & (ui_kind::Canvas | ui_kind::RaycastFilter)) || !c->isActiveAndEnabled()) continue;
+            if ((kind & ui_kind::Canvas) && static_cast<Canvas*>(c)->overrideSorting()) stop = true;
+            if (!(kind & ui_kind::RaycastFilter)) continue;
+            if (kind & ui_kind::CanvasGroup) {
                 if (groupsDone) continue;
-                if (group->ignoreParentGroups()) groupsDone = true;
+                if (static_cast<CanvasGroup*>(c)->ignoreParentGroups()) groupsDone = true;
             }
-            if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+            if (!dynamic_cast<ICanvasRaycastFilter*>(c)->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
         }
         if (stop) break;
     }
@@ -98,8 +99,8 @@ const VertexHelper& Graphic::GetMesh() {
     meshRect_ = localRect();
     OnPopulateMesh(mesh_);
     for (auto& comp : gameObject()->components())
-        if (auto* mod = dynamic_cast<IMeshModifier*>(comp.get()); mod && comp->isActiveAndEnabled())
-            mod->ModifyMesh(mesh_);
+        if ((ui_kind::Of(comp.get()) & ui_kind::MeshModifier) && comp->isActiveAndEnabled())
+            dynamic_cast<IMeshModifier*>(comp.get())->ModifyMesh(mesh_);
     meshDirty_ = false;
     return mesh_;
 }

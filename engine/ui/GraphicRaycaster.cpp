@@ -6,19 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
 
 #include <cmath>
 
 namespace engine {
 namespace {
-
-template <typename T>
-T* Enabled(const GameObject* go) {
-    for (auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) return t;
-    return nullptr;
-}
 
 struct HitWalk {
     Vector2 point;
@@ -31,18 +25,19 @@ struct HitWalk {
 void Visit(Transform* t, GraphicRaycaster* raycaster, bool batchRoot, HitWalk& walk) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
-    if (auto* c = Enabled<Canvas>(go)) {
-        if (!batchRoot && c->overrideSorting()) return;
+    ui_kind::NodeParts parts = ui_kind::PartsOf(go);
+    if (parts.canvas) {
+        if (!batchRoot && parts.canvas->overrideSorting()) return;
         // Graphics answer to the raycaster of their nearest canvas only.
-        raycaster = go->GetComponent<GraphicRaycaster>();
+        raycaster = parts.raycaster;
     }
     const Matrix4x4& m = t->localToWorldMatrix();
     if (std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f) return;  // zero scale
     const auto& children = t->children();
     for (std::size_t i = children.size(); i-- > 0;) Visit(children[i], raycaster, false, walk);
 
-    if (!raycaster || !raycaster->isActiveAndEnabled() || !t->IsRect()) return;
-    Graphic* g = Enabled<Graphic>(go);
+    if (!raycaster || !t->IsRect()) return;
+    Graphic* g = parts.graphic;
     if (!g || !g->raycastTarget()) return;
     auto* rt = static_cast<RectTransform*>(t);
     if (!RectTransformUtility::RectangleContainsScreenPoint(rt, walk.point, walk.camera)) return;

@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -10,7 +11,8 @@ namespace {
 
 bool IgnoresLayout(const GameObject* go) {
     for (auto& c : go->components())
-        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && c->isActiveAndEnabled() && i->ignoreLayout())
+        if ((ui_kind::Of(c.get()) & ui_kind::LayoutIgnorer) && c->isActiveAndEnabled() &&
+            dynamic_cast<ILayoutIgnorer*>(c.get())->ignoreLayout())
             return true;
     return false;
 }

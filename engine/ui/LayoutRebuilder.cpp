@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
 
 #include <vector>
@@ -10,12 +11,7 @@
 namespace engine {
 namespace {
 
-template <typename I>
-bool HasEnabled(const Transform* t) {
-    for (auto& c : t->gameObject()->components())
-        if (dynamic_cast<I*>(c.get()) && c->isActiveAndEnabled()) return true;
-    return false;
-}
+bool HasEnabled(const Transform* t, std::uint32_t kind) { return ui_kind::HasEnabled(t->gameObject(), kind); }
 
 RectTransform* ParentRect(const Transform* t) {
     Transform* p = t->parent();
@@ -25,21 +21,25 @@ RectTransform* ParentRect(const Transform* t) {
 void CalculateInputs(Transform* t, bool horizontal) {
     if (!t->IsRect() || !t->gameObject()->activeInHierarchy()) return;
     // Children first: a group sums what its children ask for.
-    if (HasEnabled<ILayoutGroup>(t))
+    if (HasEnabled(t, ui_kind::LayoutGroup))
         for (std::size_t i = 0; i < t->children().size(); ++i) CalculateInputs(t->children()[i], horizontal);
-    for (auto& c : t->gameObject()->components())
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get()); e && c->isActiveAndEnabled()) {
-            if (horizontal) e->CalculateLayoutInputHorizontal();
-            else e->CalculateLayoutInputVertical();
-        }
+    for (auto& c : t->gameObject()->components()) {
+        if (!(ui_kind::Of(c.get()) & ui_kind::LayoutElement) || !c->isActiveAndEnabled()) continue;
+        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        if (horizontal) e->CalculateLayoutInputHorizontal();
+        else e->CalculateLayoutInputVertical();
+    }
 }
 
 void Control(Transform* t, bool horizontal) {
     if (!t->IsRect() || !t->gameObject()->activeInHierarchy()) return;
     std::vector<ILayoutController*> self, others;
-    for (auto& c : t->gameObject()->components())
-        if (auto* lc = dynamic_cast<ILayoutController*>(c.get()); lc && c->isActiveAndEnabled())
-            (dynamic_cast<ILayoutSelfController*>(lc) ? self : others).push_back(lc);
+    for (auto& c : t->gameObject()->components()) {
+        std::uint32_t kind = ui_kind::Of(c.get());
+        if (!(kind & ui_kind::LayoutController) || !c->isActiveAndEnabled()) continue;
+        auto* lc = dynamic_cast<ILayoutController*>(c.get());
+        ((kind & ui_kind::LayoutSelfController) ? self : others).push_back(lc);
+    }
     if (self.empty() && others.empty()) return;
     // Parents before children: an object sizes itself, then places its children.
     for (auto* list : {&self, &others})
@@ -54,8 +54,8 @@ void Control(Transform* t, bool horizontal) {
 
 RectTransform* LayoutRebuilder::LayoutRoot(RectTransform* rect) {
     if (!rect) return nullptr;
-    RectTransform* root = HasEnabled<ILayoutController>(rect) ? rect : nullptr;
-    for (RectTransform* p = ParentRect(rect); p && HasEnabled<ILayoutGroup>(p); p = ParentRect(p)) root = p;
+    RectTransform* root = HasEnabled(rect, ui_kind::LayoutController) ? rect : nullptr;
+    for (RectTransform* p = ParentRect(rect); p && HasEnabled(p, ui_kind::LayoutGroup); p = ParentRect(p)) root = p;
     return root;
 }
 

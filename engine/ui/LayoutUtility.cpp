@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/UiKinds.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,8 +15,8 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Getter getter,
     float value = defaultValue;
     int priority = std::numeric_limits<int>::min();
     for (auto& c : rect->gameObject()->components()) {
+        if (!(ui_kind::Of(c.get()) & ui_kind::LayoutElement) || !c->isActiveAndEnabled()) continue;
         auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->isActiveAndEnabled()) continue;
         float v = getter(*e);
         if (v < 0) continue;
         int p = e->layoutPriority();

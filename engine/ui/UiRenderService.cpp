@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
@@ -16,13 +17,6 @@
 
 namespace engine {
 namespace {
-
-template <typename T>
-T* Enabled(const GameObject* go) {
-    for (auto& c : go->components())
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->isActiveAndEnabled()) return t;
-    return nullptr;
-}
 
 bool Collapsed(const Matrix4x4& m) { return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f; }
 
@@ -83,28 +77,29 @@ void UiRenderService::DrawCanvas(Canvas& canvas, Walk& walk) {
     float alpha = t->parent() ? CanvasGroup::AlphaAt(t->parent()) : 1.0f;
     // A group that ignores its parents resets the product; AlphaAt of the
     // parent cannot know, so Visit applies this node's own group itself.
-    if (auto* g = Enabled<CanvasGroup>(t->gameObject()); g && g->ignoreParentGroups()) alpha = 1;
+    if (auto* g = ui_kind::Enabled<CanvasGroup>(t->gameObject(), ui_kind::CanvasGroup); g && g->ignoreParentGroups())
+        alpha = 1;
     Visit(t, alpha, true, walk);
 }
 
 void UiRenderService::Visit(Transform* t, float alpha, bool batchRoot, Walk& walk) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy() || go->IsDestroying()) return;
-    if (!batchRoot)
-        if (auto* c = Enabled<Canvas>(go); c && c->overrideSorting()) return;  // drawn as its own batch
-    if (auto* g = Enabled<CanvasGroup>(go)) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    ui_kind::NodeParts parts = ui_kind::PartsOf(go);
+    if (!batchRoot && parts.canvas && parts.canvas->overrideSorting()) return;  // drawn as its own batch
+    if (auto* g = parts.group) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
     const Matrix4x4& m = t->localToWorldMatrix();
     if (Collapsed(m)) return;
 
-    Mask* mask = Enabled<Mask>(go);
-    if (auto* graphic = Enabled<Graphic>(go)) {
+    Mask* mask = parts.mask;
+    if (auto* graphic = parts.graphic) {
         graphic->depth_ = walk.depth++;
         if (alpha > 0 && (!mask || mask->showMaskGraphic())) {
             UiDrawContext ctx{walk.list, walk.screen, &m, alpha, recordSources_ ? PathOf(t) : std::string()};
             graphic->AppendDrawCommands(ctx);
         }
     }
-    bool clip = (mask || Enabled<RectMask2D>(go)) && t->IsRect();
+    bool clip = (mask || parts.rectMask) && t->IsRect();
     if (clip) {
         auto corners = static_cast<RectTransform*>(t)->GetWorldCorners();
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
