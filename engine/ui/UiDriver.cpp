@@ -7,7 +7,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiSystem.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -29,6 +31,11 @@ GameObject* UiDriver::Find(std::string_view path) const {
         bool active = false;
         int order = -2;
     } best;
+    std::vector<Canvas*> order = UiSystem::Of(world_).SortedDrawCanvases();
+    auto rank = [&order](Canvas* c) {
+        auto it = std::find(order.begin(), order.end(), c ? c->drawCanvas() : nullptr);
+        return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+    };
     std::vector<Transform*> stack(world_.RootTransforms().rbegin(), world_.RootTransforms().rend());
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -37,8 +44,7 @@ GameObject* UiDriver::Find(std::string_view path) const {
         if (t->gameObject()->name() == first)
             if (Transform* hit = rest.empty() ? t : t->Find(rest)) {
                 GameObject* go = hit->gameObject();
-                Canvas* c = Canvas::Of(hit);
-                Best candidate{go, go->activeInHierarchy(), c ? c->drawCanvas()->renderOrder() : -1};
+                Best candidate{go, go->activeInHierarchy(), rank(Canvas::Of(hit))};
                 if (!best.go || std::tie(candidate.active, candidate.order) >= std::tie(best.active, best.order))
                     best = candidate;
             }

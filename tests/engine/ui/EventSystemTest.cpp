@@ -197,4 +197,19 @@ TEST_F(EventSystemTest, DriverFindsNodesByPathAndReportsCoveredTargets) {
     events.clear();
     EXPECT_FALSE(driver.Click("main_canvas/root/close_button"));
     EXPECT_TRUE(events.empty());
+
+    // A popup with the same paths above the dim layer: the path means its button.
+    auto* popup = GameObject::Create("setting_scene");
+    auto* popupCanvas = MakeCanvas("main_canvas", 400);
+    popupCanvas->transform()->SetParent(popup->transform(), false);
+    auto* popupRoot = Box(popupCanvas, "root", {0, 0, 1080, 1920});
+    auto* popupClose = ImageBox(popupRoot, "close_button", {100, 100, 100, 100})->gameObject();
+    popupClose->AddComponent<ClickOnly>()->log = &events;
+    Step();
+    EXPECT_EQ(driver.Find("main_canvas/root/close_button"), popupClose);
+    EXPECT_EQ(driver.Find("play_scene/main_canvas/root/close_button"), close);
+    EXPECT_TRUE(driver.Click("main_canvas/root/close_button"));
+    EXPECT_EQ(events, (Calls{"close_button:down", "close_button:up", "close_button:click"}));
+    popup->SetActive(false);
+    EXPECT_EQ(driver.Find("main_canvas/root/close_button"), close);  // inactive matches come last
 }

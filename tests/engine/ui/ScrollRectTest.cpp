@@ -106,3 +106,42 @@ TEST_F(ScrollRectTest, PastTheEndElasticStretchesAndSpringsBackClampedStops) {
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 800.0f);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
 }
+
+namespace {
+
+// A paging view's shape: it watches the drag's end and the glide.
+struct PagedList : ScrollRect {
+    int begins = 0;
+    float velocityAtEnd = 0;
+    void OnBeginDrag(PointerEventData& e) override {
+        ++begins;
+        ScrollRect::OnBeginDrag(e);
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        ScrollRect::OnEndDrag(e);
+        velocityAtEnd = velocity().y;
+        StopMovement();  // snap instead of gliding
+    }
+};
+
+}  // namespace
+
+TEST_F(ScrollRectTest, SubclassesOverrideTheDragHooks) {
+    auto* canvas = MakeCanvas("paged");
+    canvas->GetComponent<Canvas>()->SetSortingOrder(10);
+    auto* view = ImageBox(canvas, "pages", {100, 100, 400, 400})->gameObject();
+    auto* paged = view->AddComponent<PagedList>();
+    auto* pages = GameObject::CreateUI("content")->rectTransform();
+    pages->transform()->SetParent(view->transform(), false);
+    pages->SetAnchors({0, 1}, {0, 1});
+    pages->SetPivot({0, 1});
+    pages->SetSizeDelta({400, 1200});
+    paged->SetContent(pages);
+    Step();
+    DragBy(100, 4);
+    EXPECT_EQ(paged->begins, 1);
+    EXPECT_GT(paged->velocityAtEnd, 600.0f);
+    float at = pages->anchoredPosition().y;
+    Step(1.0 / 60, 10);
+    EXPECT_FLOAT_EQ(pages->anchoredPosition().y, at);
+}
