@@ -45,8 +45,8 @@ int Canvas::sortingOrder() const {
 }
 
 void Canvas::SetSortingOrder(int order) {
-    sortingOrder_ = static_cast<std::int16_t>(
-        std::clamp(order, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
+    sortingOrder_ = static_cast<std::int16_t>(std::clamp(order, int{std::numeric_limits<std::int16_t>::min()},
+                                                         int{std::numeric_limits<std::int16_t>::max()}));
 }
 
 Canvas* Canvas::Of(const Transform* node) {

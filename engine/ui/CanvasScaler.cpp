@@ -22,8 +22,10 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen, Vector2 reference, ScreenMatc
     float fx = screen.x / reference.x;
     float fy = screen.y / reference.y;
     switch (mode) {
-        case ScreenMatchMode::Expand: return std::min(fx, fy);
-        case ScreenMatchMode::Shrink: return std::max(fx, fy);
+        case ScreenMatchMode::Expand:
+            return std::min(fx, fy);
+        case ScreenMatchMode::Shrink:
+            return std::max(fx, fy);
         case ScreenMatchMode::MatchWidthOrHeight:
             // Blend in log space so a 2x wider and 2x taller screen balance out.
             return std::exp2(Mathf::LerpUnclamped(std::log2(fx), std::log2(fy), match));

@@ -21,7 +21,9 @@ Transform* CommonAncestor(GameObject* a, GameObject* b) {
 
 }  // namespace
 
-GameObject* PointerEventData::selectedObject() const { return system_ ? system_->currentSelectedGameObject() : nullptr; }
+GameObject* PointerEventData::selectedObject() const {
+    return system_ ? system_->currentSelectedGameObject() : nullptr;
+}
 
 Camera* PointerEventData::enterEventCamera() const {
     auto* m = pointerCurrentRaycast.module.get();
@@ -100,8 +102,11 @@ void EventSystem::ProcessEvent(const InputEvent& e) {
                 Release();
             }
             break;
-        case InputEvent::Type::Scroll: Scroll(e.scroll); break;
-        default: break;
+        case InputEvent::Type::Scroll:
+            Scroll(e.scroll);
+            break;
+        default:
+            break;
     }
 }
 
@@ -128,8 +133,10 @@ void EventSystem::Press() {
     GameObject* press = ExecuteEvents::ExecuteHierarchy(over, p, &IPointerDownHandler::OnPointerDown);
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     float now = Time::unscaledTime();
-    if (press && press == p.lastPress() && now - p.clickTime < kDoubleClickSeconds) ++p.clickCount;
-    else p.clickCount = 1;
+    if (press && press == p.lastPress() && now - p.clickTime < kDoubleClickSeconds)
+        ++p.clickCount;
+    else
+        p.clickCount = 1;
     p.clickTime = now;
     p.SetPointerPress(press);
     p.SetRawPointerPress(over);
@@ -144,8 +151,8 @@ void EventSystem::Drag() {
     GameObject* drag = p.pointerDrag();
     if (!drag) return;
     if (!p.dragging) {
-        bool far = !p.useDragThreshold ||
-                   (p.position - p.pressPosition).sqrMagnitude() >= pressThreshold_ * pressThreshold_;
+        bool far =
+            !p.useDragThreshold || (p.position - p.pressPosition).sqrMagnitude() >= pressThreshold_ * pressThreshold_;
         if (!far) return;
         ExecuteEvents::Execute(drag, p, &IBeginDragHandler::OnBeginDrag);
         p.dragging = true;

@@ -71,7 +71,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         CellCounts(x, y);
         rows = CeilDiv(n, x);
     }
-    float space = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
+    float space =
+        static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 

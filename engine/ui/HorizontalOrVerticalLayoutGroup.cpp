@@ -97,12 +97,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float flexibleShare = 0;
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
-        if (GetTotalFlexibleSize(axis) == 0) pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - pad);
-        else flexibleShare = surplus / GetTotalFlexibleSize(axis);
+        if (GetTotalFlexibleSize(axis) == 0)
+            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) - pad);
+        else
+            flexibleShare = surplus / GetTotalFlexibleSize(axis);
     }
     float minToPreferred = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minToPreferred = Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minToPreferred =
+            Mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         ChildSizes(child, axis, min, preferred, flexible);

@@ -77,13 +77,15 @@ TexturePtr Image::mainTexture() const { return sprite_ ? sprite_->texture : null
 
 float Image::preferredWidth() const {
     if (!sprite_) return 0;
-    if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite_->border[0] + sprite_->border[2]) / pixelsPerUnit();
+    if (type_ == Type::Sliced || type_ == Type::Tiled)
+        return (sprite_->border[0] + sprite_->border[2]) / pixelsPerUnit();
     return sprite_->size().x / pixelsPerUnit();
 }
 
 float Image::preferredHeight() const {
     if (!sprite_) return 0;
-    if (type_ == Type::Sliced || type_ == Type::Tiled) return (sprite_->border[1] + sprite_->border[3]) / pixelsPerUnit();
+    if (type_ == Type::Sliced || type_ == Type::Tiled)
+        return (sprite_->border[1] + sprite_->border[3]) / pixelsPerUnit();
     return sprite_->size().y / pixelsPerUnit();
 }
 
@@ -104,12 +106,16 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             AddQuad(vh, preserveAspect_ ? PreserveAspect(r, s.size(), pivot) : r, OuterUv(s), color());
             break;
         case Type::Sliced:
-            if (!s.HasBorder()) AddQuad(vh, r, OuterUv(s), color());
-            else AddNineSlice(vh, r, border, OuterUv(s), InnerUv(s), {}, fillCenter_, color());
+            if (!s.HasBorder())
+                AddQuad(vh, r, OuterUv(s), color());
+            else
+                AddNineSlice(vh, r, border, OuterUv(s), InnerUv(s), {}, fillCenter_, color());
             break;
         case Type::Tiled:
-            if (!s.HasBorder()) AddTiled(vh, r, OuterUv(s), s.size() / ppu, color());
-            else AddNineSlice(vh, r, border, OuterUv(s), InnerUv(s), inner, fillCenter_, color());
+            if (!s.HasBorder())
+                AddTiled(vh, r, OuterUv(s), s.size() / ppu, color());
+            else
+                AddNineSlice(vh, r, border, OuterUv(s), InnerUv(s), inner, fillCenter_, color());
             break;
         case Type::Filled: {
             Rect fr = preserveAspect_ ? PreserveAspect(r, s.size(), pivot) : r;

@@ -140,7 +140,8 @@ void AddFilled(VertexHelper& vh, Rect pos, UvRect uv, FillKind kind, int origin,
     int centre = vh.currentVertCount();
     place({0, 0});
     for (float deg : angles) place(SquareEdge(deg));
-    for (int i = 0; i + 1 < static_cast<int>(angles.size()); ++i) vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
+    for (int i = 0; i + 1 < static_cast<int>(angles.size()); ++i)
+        vh.AddTriangle(centre, centre + 1 + i, centre + 2 + i);
 }
 
 Rect PreserveAspect(Rect pos, Vector2 spriteSize, Vector2 pivot) {

@@ -26,8 +26,10 @@ void CalculateInputs(Transform* t, bool horizontal) {
     for (auto& c : t->gameObject()->components()) {
         if (!(ui_kind::Of(c.get()) & ui_kind::LayoutElement) || !c->isActiveAndEnabled()) continue;
         auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (horizontal) e->CalculateLayoutInputHorizontal();
-        else e->CalculateLayoutInputVertical();
+        if (horizontal)
+            e->CalculateLayoutInputHorizontal();
+        else
+            e->CalculateLayoutInputVertical();
     }
 }
 
@@ -44,8 +46,10 @@ void Control(Transform* t, bool horizontal) {
     // Parents before children: an object sizes itself, then places its children.
     for (auto* list : {&self, &others})
         for (ILayoutController* lc : *list) {
-            if (horizontal) lc->SetLayoutHorizontal();
-            else lc->SetLayoutVertical();
+            if (horizontal)
+                lc->SetLayoutHorizontal();
+            else
+                lc->SetLayoutVertical();
         }
     for (std::size_t i = 0; i < t->children().size(); ++i) Control(t->children()[i], horizontal);
 }

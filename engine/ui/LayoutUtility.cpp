@@ -31,19 +31,25 @@ float LayoutUtility::GetLayoutProperty(const RectTransform* rect, Getter getter,
 }
 
 float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
-    float pref = axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
-                           : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+    float pref = axis == 0 ? GetLayoutProperty(
+                                 rect, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                           : GetLayoutProperty(
+                                 rect, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
-    return axis == 0 ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
-                     : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                     : GetLayoutProperty(
+                           rect, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ public:
     Vector2 delta;          // movement since the previous report
     Vector2 pressPosition;  // where the current press began
     Vector2 scrollDelta;
-    float clickTime = 0;    // unscaled time of the last press
+    float clickTime = 0;  // unscaled time of the last press
     int clickCount = 0;
     bool eligibleForClick = false;
     bool dragging = false;

@@ -19,8 +19,8 @@ void RawImage::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!texture_ || !rt) return;
     rt->SetAnchorMax(rt->anchorMin());
-    rt->SetSizeDelta({static_cast<float>(texture_->width) * uvRect_.width,
-                      static_cast<float>(texture_->height) * uvRect_.height});
+    rt->SetSizeDelta(
+        {static_cast<float>(texture_->width) * uvRect_.width, static_cast<float>(texture_->height) * uvRect_.height});
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {

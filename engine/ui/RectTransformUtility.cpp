@@ -34,7 +34,8 @@ bool WorldToLocal(const Matrix4x4& m, Vector3 world, Vector2& local) {
         local = {(d * x - b * y) / det, (a * y - c * x) / det};
         return true;
     }
-    Vector3 cx{m.m[0][0], m.m[0][1], m.m[0][2]}, cy{m.m[1][0], m.m[1][1], m.m[1][2]}, cz{m.m[2][0], m.m[2][1], m.m[2][2]};
+    Vector3 cx{m.m[0][0], m.m[0][1], m.m[0][2]}, cy{m.m[1][0], m.m[1][1], m.m[1][2]},
+        cz{m.m[2][0], m.m[2][1], m.m[2][2]};
     if (std::fabs(Vector3::Dot(cx, Vector3::Cross(cy, cz))) < 1e-12f) return false;
     Vector3 p = m.InverseAffine().MultiplyPoint(world);
     local = {p.x, p.y};

@@ -90,13 +90,17 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
     Vector2 min = contentBounds_.min() + delta, max = contentBounds_.max() + delta;
     if (horizontal_) {
         float minOffset = viewBounds_.xMin() - min.x, maxOffset = viewBounds_.xMax() - max.x;
-        if (minOffset < -0.001f) offset.x = minOffset;
-        else if (maxOffset > 0.001f) offset.x = maxOffset;
+        if (minOffset < -0.001f)
+            offset.x = minOffset;
+        else if (maxOffset > 0.001f)
+            offset.x = maxOffset;
     }
     if (vertical_) {
         float minOffset = viewBounds_.yMin() - min.y, maxOffset = viewBounds_.yMax() - max.y;
-        if (maxOffset > 0.001f) offset.y = maxOffset;
-        else if (minOffset < -0.001f) offset.y = minOffset;
+        if (maxOffset > 0.001f)
+            offset.y = maxOffset;
+        else if (minOffset < -0.001f)
+            offset.y = minOffset;
     }
     return offset;
 }
@@ -220,7 +224,8 @@ void ScrollRect::LateUpdate() {
             float& v = At(velocity_, axis);
             if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
                 float smooth = scrolling_ ? elasticity_ * 3 : elasticity_;
-                At(position, axis) = SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), v, smooth, dt);
+                At(position, axis) =
+                    SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), v, smooth, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia_) {
                 v *= std::pow(decelerationRate_, dt);
@@ -230,8 +235,7 @@ void ScrollRect::LateUpdate() {
                 v = 0;
             }
         }
-        if (movementType_ == MovementType::Clamped)
-            position += CalculateOffset(position - content->anchoredPosition());
+        if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dt > 0 && dragging_ && inertia_) {

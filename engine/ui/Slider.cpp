@@ -105,7 +105,8 @@ void Slider::UpdateDrag(const PointerEventData& e) {
     Rect r = area->rect();
     float length = axis() == 0 ? r.width : r.height;
     Vector2 local;
-    if (length <= 0 || !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.pressEventCamera(), local))
+    if (length <= 0 ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(area, e.position, e.pressEventCamera(), local))
         return;
     local = local - r.position() - offset_;
     float t = Mathf::Clamp01((axis() == 0 ? local.x : local.y) / length);

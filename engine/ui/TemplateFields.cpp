@@ -179,7 +179,8 @@ template <typename P>
 bool TemplateFields::Asset(std::string_view key, P& v, std::vector<P>& table,
                            P (*find)(AssetResolver&, const std::string&)) {
     if (writing()) {
-        if (!v) WriteRaw(key, nullptr);
+        if (!v)
+            WriteRaw(key, nullptr);
         else if (ctx_.clone) {
             table.push_back(v);
             WriteRaw(key, Json{{"clone", table.size() - 1}});
@@ -216,7 +217,8 @@ bool TemplateFields::Asset(std::string_view key, P& v, std::vector<P>& table,
 }
 
 bool TemplateFields::Field(std::string_view key, SpritePtr& v) {
-    return Asset<SpritePtr>(key, v, ctx_.sprites, [](AssetResolver& r, const std::string& n) { return r.FindSprite(n); });
+    return Asset<SpritePtr>(key, v, ctx_.sprites,
+                            [](AssetResolver& r, const std::string& n) { return r.FindSprite(n); });
 }
 
 bool TemplateFields::Field(std::string_view key, TexturePtr& v) {
@@ -237,8 +239,10 @@ bool TemplateFields::Font(std::string_view key, std::string& v) {
 
 bool TemplateFields::EnumIndex(std::string_view key, int& v, std::initializer_list<const char*> names) {
     if (writing()) {
-        if (v >= 0 && static_cast<std::size_t>(v) < names.size()) WriteRaw(key, names.begin()[v]);
-        else WriteRaw(key, v);
+        if (v >= 0 && static_cast<std::size_t>(v) < names.size())
+            WriteRaw(key, names.begin()[v]);
+        else
+            WriteRaw(key, v);
         return true;
     }
     const Json* j = Raw(key);
@@ -285,9 +289,11 @@ void TemplateFields::RefObject(std::string_view key, GameObject* current, std::f
             return;
         }
         std::string path = ObjectPath(ctx_.root, current);
-        if (!path.empty()) WriteRaw(key, path);
+        if (!path.empty())
+            WriteRaw(key, path);
         else if (ctx_.clone)
-            WriteRaw(key, "$" + std::to_string(current->HandleSlot()) + ":" + std::to_string(current->HandleGeneration()));
+            WriteRaw(key,
+                     "$" + std::to_string(current->HandleSlot()) + ":" + std::to_string(current->HandleGeneration()));
         else {
             WriteRaw(key, nullptr);
             if (ctx_.report) ctx_.report(type_ + "." + std::string(key) + " points outside the template; not written");
@@ -296,9 +302,12 @@ void TemplateFields::RefObject(std::string_view key, GameObject* current, std::f
     }
     const Json* j = Raw(key);
     if (!j) return;
-    if (j->is_null()) ctx_.pending.push_back({"", std::move(set)});
-    else if (j->is_string()) ctx_.pending.push_back({j->get<std::string>(), std::move(set)});
-    else Invalid(key);
+    if (j->is_null())
+        ctx_.pending.push_back({"", std::move(set)});
+    else if (j->is_string())
+        ctx_.pending.push_back({j->get<std::string>(), std::move(set)});
+    else
+        Invalid(key);
 }
 
 }  // namespace engine

@@ -96,11 +96,15 @@ public:
     template <typename T>
     void Ref(std::string_view key, T* current, std::function<void(T*)> set) {
         GameObject* go = nullptr;
-        if constexpr (std::is_same_v<T, GameObject>) go = current;
-        else go = current ? current->gameObject() : nullptr;
+        if constexpr (std::is_same_v<T, GameObject>)
+            go = current;
+        else
+            go = current ? current->gameObject() : nullptr;
         RefObject(key, go, [set = std::move(set)](GameObject* target) {
-            if constexpr (std::is_same_v<T, GameObject>) set(target);
-            else set(target ? target->GetComponent<T>() : nullptr);
+            if constexpr (std::is_same_v<T, GameObject>)
+                set(target);
+            else
+                set(target ? target->GetComponent<T>() : nullptr);
         });
     }
 

@@ -17,8 +17,8 @@ using Json = TemplateLoader::Json;
 
 constexpr int kMaxDepth = 128;
 
-const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "layer", "tag", "transform", "rectTransform",
-                                                      "components", "children"};
+const std::set<std::string, std::less<>> kNodeKeys = {"name",      "active",        "layer",      "tag",
+                                                      "transform", "rectTransform", "components", "children"};
 
 // Transform properties share the visitor with components.
 void TransformFields(Transform& t, TemplateFields& f) {
@@ -45,9 +45,12 @@ void TransformFields(Transform& t, TemplateFields& f) {
         Quaternion q = t.localRotation();
         f.WriteRaw("localRotation", Json::array({q.x, q.y, q.z, q.w}));
     } else if (const Json* j = f.Raw("localRotation")) {
-        if (j->is_array() && j->size() == 4 && std::all_of(j->begin(), j->end(), [](const Json& v) { return v.is_number(); }))
-            t.SetLocalRotation({(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), (*j)[3].get<float>()});
-        else f.Invalid("localRotation");
+        if (j->is_array() && j->size() == 4 &&
+            std::all_of(j->begin(), j->end(), [](const Json& v) { return v.is_number(); }))
+            t.SetLocalRotation(
+                {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), (*j)[3].get<float>()});
+        else
+            f.Invalid("localRotation");
     }
     if (f.reading() && f.Field("localEulerAngles", euler)) t.SetLocalEulerAngles(euler);
     Vector3 scale = t.localScale();
@@ -235,14 +238,17 @@ GameObject* TemplateLoader::BuildNode(const Json& node, Transform* parent, Templ
     if (auto it = node.find("children"); it != node.end()) {
         if (it->is_array())
             for (const Json& child : *it) BuildNode(child, go->transform(), ctx, depth + 1, nullptr);
-        else Report("'children' of '" + go->name() + "' is not a list");
+        else
+            Report("'children' of '" + go->name() + "' is not a list");
     }
     for (auto it = node.begin(); it != node.end(); ++it)
         if (!kNodeKeys.count(it.key())) Report("unknown node key '" + it.key() + "' skipped");
     // Children take their own flag now (their root is still inactive); the
     // root's flag goes back to Build, which switches it on last.
-    if (parent) go->SetActive(active);
-    else if (rootActive) *rootActive = active;
+    if (parent)
+        go->SetActive(active);
+    else if (rootActive)
+        *rootActive = active;
     return go;
 }
 
@@ -287,11 +293,16 @@ void TemplateLoader::ResolveRefs(GameObject* root, TemplateContext& ctx) {
     for (auto& ref : ctx.pending) {
         const std::string& p = ref.path;
         GameObject* target = nullptr;
-        if (p.empty()) target = nullptr;
-        else if (p == ".") target = root;
-        else if (p[0] == '#') target = ByIndexPath(root, std::string_view(p).substr(1));
-        else if (p[0] == '$') target = ctx.clone ? ByHandle(std::string_view(p).substr(1)) : nullptr;
-        else if (Transform* t = root->transform()->Find(p)) target = t->gameObject();
+        if (p.empty())
+            target = nullptr;
+        else if (p == ".")
+            target = root;
+        else if (p[0] == '#')
+            target = ByIndexPath(root, std::string_view(p).substr(1));
+        else if (p[0] == '$')
+            target = ctx.clone ? ByHandle(std::string_view(p).substr(1)) : nullptr;
+        else if (Transform* t = root->transform()->Find(p))
+            target = t->gameObject();
         if (!p.empty() && !target) {
             Report("reference '" + p + "' not found");
             continue;

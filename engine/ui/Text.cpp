@@ -130,9 +130,7 @@ int Text::resolvedFontSize() {
     return resolvedSize_;
 }
 
-float Text::preferredWidth() const {
-    return LayoutAt(fontSize_, {0, 0, kUnbounded, kUnbounded}, false, false).size.x;
-}
+float Text::preferredWidth() const { return LayoutAt(fontSize_, {0, 0, kUnbounded, kUnbounded}, false, false).size.x; }
 
 float Text::preferredHeight() const {
     Rect r = localRect();
@@ -141,8 +139,7 @@ float Text::preferredHeight() const {
 }
 
 bool Text::MeshStale() const {
-    return Graphic::MeshStale() || layoutDirty_ ||
-           layoutFonts_ != UiSystem::Of(world()).fontVersion();
+    return Graphic::MeshStale() || layoutDirty_ || layoutFonts_ != UiSystem::Of(world()).fontVersion();
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
@@ -150,8 +147,10 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     for (const TextGlyph& g : layout().glyphs) {
         float x0 = g.origin.x, x1 = g.origin.x + g.advance;
         float y0 = g.origin.y - face.Descent(g.size), y1 = g.origin.y + face.Ascent(g.size);
-        UIVertex q[4] = {{{x0, y0, 0}, g.color, {0, 1}}, {{x0, y1, 0}, g.color, {0, 0}},
-                         {{x1, y1, 0}, g.color, {1, 0}}, {{x1, y0, 0}, g.color, {1, 1}}};
+        UIVertex q[4] = {{{x0, y0, 0}, g.color, {0, 1}},
+                         {{x0, y1, 0}, g.color, {0, 0}},
+                         {{x1, y1, 0}, g.color, {1, 0}},
+                         {{x1, y0, 0}, g.color, {1, 1}}};
         vh.AddUIVertexQuad(q);
     }
 }
@@ -176,8 +175,8 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
         const TextGlyph& g = glyphs[q % glyphs.size()];
         const UIVertex& bottom = verts[q * 4];
         Color top = verts[q * 4 + 1].color * tint, low = bottom.color * tint;
-        bool newRun = !cmd || !SameStyle(*prev, g) || !(cmd->color == top) ||
-                      cmd->gradient != !(top == low) || (cmd->gradient && !(cmd->gradientBottomColor == low));
+        bool newRun = !cmd || !SameStyle(*prev, g) || !(cmd->color == top) || cmd->gradient != !(top == low) ||
+                      (cmd->gradient && !(cmd->gradientBottomColor == low));
         if (newRun) {
             cmd = &ctx.list->commands.emplace_back();
             cmd->kind = DrawCommand::Kind::Text;

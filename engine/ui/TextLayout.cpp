@@ -27,7 +27,8 @@ float Advance(const FontFace& face, const std::vector<TextRun>& runs, const std:
               std::size_t lineStart) {
     const TextRun& run = runs[static_cast<std::size_t>(chars[i].run)];
     float a = face.Glyph(chars[i].cp, run.size, run.bold).advance;
-    if (i > lineStart && chars[i - 1].run == chars[i].run) a += face.Kerning(chars[i - 1].cp, chars[i].cp, run.size, run.bold);
+    if (i > lineStart && chars[i - 1].run == chars[i].run)
+        a += face.Kerning(chars[i - 1].cp, chars[i].cp, run.size, run.bold);
     return a;
 }
 
@@ -91,7 +92,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
         }
         line.baseline = -(l == 0 ? line.ascent : height + step - face.LineHeight(size) + line.ascent);
         height += step;
-        for (std::size_t i = spans[l].begin; i < spans[l].end; ++i) line.width += Advance(face, runs, chars, i, spans[l].begin);
+        for (std::size_t i = spans[l].begin; i < spans[l].end; ++i)
+            line.width += Advance(face, runs, chars, i, spans[l].begin);
         // Trailing spaces take no room when aligning.
         for (std::size_t i = spans[l].end; i > spans[l].begin && chars[i - 1].cp == U' '; --i)
             line.width -= Advance(face, runs, chars, i - 1, spans[l].begin);
@@ -111,7 +113,8 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const TextLayoutSe
             const TextRun& run = runs[static_cast<std::size_t>(chars[i].run)];
             float adv = Advance(face, runs, chars, i, spans[l].begin);
             if (chars[i].cp != U' ' && chars[i].cp != U'\t')
-                out.glyphs.push_back({chars[i].cp, {x, line.baseline}, adv, run.size, run.bold, run.color, static_cast<int>(l)});
+                out.glyphs.push_back(
+                    {chars[i].cp, {x, line.baseline}, adv, run.size, run.bold, run.color, static_cast<int>(l)});
             x += adv;
         }
     }

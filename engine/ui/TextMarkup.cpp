@@ -24,7 +24,8 @@ struct Tag {
 };
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -36,10 +37,14 @@ std::optional<Tag> ReadTag(std::string_view s, const Style& current) {
     if (!body.empty() && body.front() == '/') {
         tag.closing = true;
         body.remove_prefix(1);
-        if (body == "b") tag.kind = TagKind::Bold;
-        else if (body == "color") tag.kind = TagKind::Color;
-        else if (body == "size") tag.kind = TagKind::Size;
-        else return std::nullopt;
+        if (body == "b")
+            tag.kind = TagKind::Bold;
+        else if (body == "color")
+            tag.kind = TagKind::Color;
+        else if (body == "size")
+            tag.kind = TagKind::Size;
+        else
+            return std::nullopt;
         return tag;
     }
     if (body == "b") {

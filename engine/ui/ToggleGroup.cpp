@@ -36,15 +36,18 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool keep = allowSwitchOff_;
     allowSwitchOff_ = true;
     for (Toggle* t : std::vector<Toggle*>(toggles_)) {
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff_ = keep;
 }
 
 bool ToggleGroup::CanTurnOff(const Toggle* toggle) const {
     if (allowSwitchOff_) return true;
-    return std::any_of(toggles_.begin(), toggles_.end(), [toggle](const Toggle* t) { return t != toggle && t->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(),
+                       [toggle](const Toggle* t) { return t != toggle && t->isOn(); });
 }
 
 void ToggleGroup::Start() {

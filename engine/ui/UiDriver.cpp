@@ -16,9 +16,7 @@
 
 namespace engine {
 
-UiDriver::UiDriver(World& world, double frameSeconds) : world_(world), frame_(frameSeconds) {
-    EventSystem::Of(world_);
-}
+UiDriver::UiDriver(World& world, double frameSeconds) : world_(world), frame_(frameSeconds) { EventSystem::Of(world_); }
 
 GameObject* UiDriver::Find(std::string_view path) const {
     auto slash = path.find('/');

@@ -59,7 +59,8 @@ void GraphicFields(Graphic& g, TemplateFields& f) {
 }
 
 void CanvasFields(Canvas& c, TemplateFields& f) {
-    EnumProp(f, "renderMode", c, &Canvas::renderMode, &Canvas::SetRenderMode, {"ScreenSpaceOverlay", "ScreenSpaceCamera"});
+    EnumProp(f, "renderMode", c, &Canvas::renderMode, &Canvas::SetRenderMode,
+             {"ScreenSpaceOverlay", "ScreenSpaceCamera"});
     RefProp<Camera>(f, "worldCamera", c, &Canvas::worldCamera, &Canvas::SetWorldCamera);
     Prop(f, "planeDistance", c, &Canvas::planeDistance, &Canvas::SetPlaneDistance);
     // The stored order, not the inherited one a nested canvas reports.
@@ -73,7 +74,8 @@ void ScalerFields(CanvasScaler& s, TemplateFields& f) {
     using S = CanvasScaler;
     EnumProp(f, "uiScaleMode", s, &S::uiScaleMode, &S::SetUiScaleMode, {"ConstantPixelSize", "ScaleWithScreenSize"});
     Prop(f, "referenceResolution", s, &S::referenceResolution, &S::SetReferenceResolution);
-    EnumProp(f, "screenMatchMode", s, &S::screenMatchMode, &S::SetScreenMatchMode, {"MatchWidthOrHeight", "Expand", "Shrink"});
+    EnumProp(f, "screenMatchMode", s, &S::screenMatchMode, &S::SetScreenMatchMode,
+             {"MatchWidthOrHeight", "Expand", "Shrink"});
     Prop(f, "matchWidthOrHeight", s, &S::matchWidthOrHeight, &S::SetMatchWidthOrHeight);
     Prop(f, "scaleFactor", s, &S::constantScaleFactor, &S::SetConstantScaleFactor);
     Prop(f, "referencePixelsPerUnit", s, &S::referencePixelsPerUnit, &S::SetReferencePixelsPerUnit);
@@ -87,7 +89,8 @@ void GroupFields(CanvasGroup& g, TemplateFields& f) {
 }
 
 void CameraFields(Camera& c, TemplateFields& f) {
-    if (f.reading() || c.hasFixedOrthographicSize()) Prop(f, "orthographicSize", c, &Camera::orthographicSize, &Camera::SetOrthographicSize);
+    if (f.reading() || c.hasFixedOrthographicSize())
+        Prop(f, "orthographicSize", c, &Camera::orthographicSize, &Camera::SetOrthographicSize);
     Prop(f, "depth", c, &Camera::depth, &Camera::SetDepth);
     Prop(f, "backgroundColor", c, &Camera::backgroundColor, &Camera::SetBackgroundColor);
     Prop(f, "cullingMask", c, &Camera::cullingMask, &Camera::SetCullingMask);
@@ -192,9 +195,11 @@ void LayoutGroupFields(LayoutGroup& g, TemplateFields& f) {
     if (f.writing()) {
         f.WriteRaw("padding", TemplateFields::Json::array({p.left, p.right, p.top, p.bottom}));
     } else if (const auto* j = f.Raw("padding")) {
-        if (j->is_array() && j->size() == 4 && std::all_of(j->begin(), j->end(), [](auto& v) { return v.is_number_integer(); }))
+        if (j->is_array() && j->size() == 4 &&
+            std::all_of(j->begin(), j->end(), [](auto& v) { return v.is_number_integer(); }))
             g.SetPadding({(*j)[0].get<int>(), (*j)[1].get<int>(), (*j)[2].get<int>(), (*j)[3].get<int>()});
-        else f.Invalid("padding");
+        else
+            f.Invalid("padding");
     }
     EnumProp(f, "childAlignment", g, &LayoutGroup::childAlignment, &LayoutGroup::SetChildAlignment,
              {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
@@ -216,7 +221,8 @@ void GridFields(GridLayoutGroup& g, TemplateFields& f) {
     LayoutGroupFields(g, f);
     Prop(f, "cellSize", g, &G::cellSize, &G::SetCellSize);
     Prop(f, "spacing", g, &G::spacing, &G::SetSpacing);
-    EnumProp(f, "startCorner", g, &G::startCorner, &G::SetStartCorner, {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
+    EnumProp(f, "startCorner", g, &G::startCorner, &G::SetStartCorner,
+             {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"});
     EnumProp(f, "startAxis", g, &G::startAxis, &G::SetStartAxis, {"Horizontal", "Vertical"});
     EnumProp(f, "constraint", g, &G::constraint, &G::SetConstraint, {"Flexible", "FixedColumnCount", "FixedRowCount"});
     Prop(f, "constraintCount", g, &G::constraintCount, &G::SetConstraintCount);
@@ -236,7 +242,8 @@ void ElementFields(LayoutElement& e, TemplateFields& f) {
 
 void FitterFields(ContentSizeFitter& c, TemplateFields& f) {
     using C = ContentSizeFitter;
-    EnumProp(f, "horizontalFit", c, &C::horizontalFit, &C::SetHorizontalFit, {"Unconstrained", "MinSize", "PreferredSize"});
+    EnumProp(f, "horizontalFit", c, &C::horizontalFit, &C::SetHorizontalFit,
+             {"Unconstrained", "MinSize", "PreferredSize"});
     EnumProp(f, "verticalFit", c, &C::verticalFit, &C::SetVerticalFit, {"Unconstrained", "MinSize", "PreferredSize"});
 }
 
@@ -254,7 +261,9 @@ void RegisterAll() {
     t.Register<Shadow>("Shadow", ShadowFields);
     t.Register<Outline>("Outline", [](Outline& o, TemplateFields& f) { ShadowFields(o, f); });
     t.Register<Gradient>("Gradient", GradientFields);
-    t.Register<Mask>("Mask", [](Mask& m, TemplateFields& f) { Prop(f, "showMaskGraphic", m, &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic); });
+    t.Register<Mask>("Mask", [](Mask& m, TemplateFields& f) {
+        Prop(f, "showMaskGraphic", m, &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);
+    });
     t.Register<RectMask2D>("RectMask2D");
     t.Register<Selectable>("Selectable", SelectableFields);
     t.Register<Button>("Button", [](Button& b, TemplateFields& f) { SelectableFields(b, f); });
@@ -264,8 +273,10 @@ void RegisterAll() {
     });
     t.Register<Slider>("Slider", SliderFields);
     t.Register<ScrollRect>("ScrollRect", ScrollFields);
-    t.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, TemplateFields& f) { LineFields(g, f); });
-    t.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, TemplateFields& f) { LineFields(g, f); });
+    t.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                      [](HorizontalLayoutGroup& g, TemplateFields& f) { LineFields(g, f); });
+    t.Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                    [](VerticalLayoutGroup& g, TemplateFields& f) { LineFields(g, f); });
     t.Register<GridLayoutGroup>("GridLayoutGroup", GridFields);
     t.Register<LayoutElement>("LayoutElement", ElementFields);
     t.Register<ContentSizeFitter>("ContentSizeFitter", FitterFields);

@@ -21,8 +21,8 @@ TEST_F(CanvasTest, ScalerTakesTheSmallerFactorAndSizesTheRootCanvas) {
         int w, h;
         float factor;
     } cases[] = {
-        {1080, 1920, 1.0f}, {540, 960, 0.5f},      {1080, 1080, 0.5625f},  // wide: height decides
-        {720, 1920, 0.6667f}, {2160, 1920, 1.0f},  {1, 1, 1.0f / 1920.0f},
+        {1080, 1920, 1.0f},   {540, 960, 0.5f},   {1080, 1080, 0.5625f},  // wide: height decides
+        {720, 1920, 0.6667f}, {2160, 1920, 1.0f}, {1, 1, 1.0f / 1920.0f},
     };
     auto* canvas = MakeCanvas("main_canvas");
     for (auto& c : cases) {

@@ -16,7 +16,8 @@ namespace {
 
 class DrawListTest : public spider::testing::UiFixture {
 protected:
-    const DrawCommand* Find(const DrawList& list, const std::string& source, DrawCommand::Kind kind = DrawCommand::Kind::Mesh) {
+    const DrawCommand* Find(const DrawList& list, const std::string& source,
+                            DrawCommand::Kind kind = DrawCommand::Kind::Mesh) {
         for (auto& c : list.commands)
             if (c.source == source && c.kind == kind) return &c;
         ADD_FAILURE() << "no command for " << source;
@@ -25,7 +26,9 @@ protected:
     std::vector<std::string> Sources(const DrawList& list) {
         std::vector<std::string> out;
         for (auto& c : list.commands) {
-            std::string kind = c.kind == DrawCommand::Kind::PushClip ? "push:" : c.kind == DrawCommand::Kind::PopClip ? "pop" : "";
+            std::string kind = c.kind == DrawCommand::Kind::PushClip  ? "push:"
+                               : c.kind == DrawCommand::Kind::PopClip ? "pop"
+                                                                      : "";
             out.push_back(kind + c.source);
         }
         return out;
@@ -89,7 +92,7 @@ TEST_F(DrawListTest, ImageQuadInTopLeftPixelsWithTheSpriteRegion) {
     // Reference (100, 200)..(400, 600) at half scale is (50, 100)..(200, 300); y flips.
     ExpectRect(Bounds(*c), {50, 960 - 300, 150, 200}, "quad");
     EXPECT_EQ(c->vertices[0].position, (Vector2{50, 860}));  // bottom-left first
-    EXPECT_EQ(c->vertices[0].uv, (Vector2{0.5f, 1.0f}));    // texture rows run top-down
+    EXPECT_EQ(c->vertices[0].uv, (Vector2{0.5f, 1.0f}));     // texture rows run top-down
     EXPECT_EQ(c->vertices[2].uv, (Vector2{1.0f, 0.5f}));
     EXPECT_EQ(c->vertices[0].color, (Color{1, 0.5f, 0, 1}));
 }
@@ -198,8 +201,8 @@ TEST_F(DrawListTest, CanvasOrderGroupsAlphaAndMaskClips) {
     badge->GetComponent<Canvas>()->SetSortingOrder(9);
     ImageBox(bottom, "after", {0, 0, 10, 10});
     const DrawList& list = Frame();
-    EXPECT_EQ(Sources(list), (std::vector<std::string>{"bottom/panel", "push:bottom/panel", "bottom/panel/inside", "pop",
-                                                        "bottom/after", "top/t", "bottom/panel/badge"}));
+    EXPECT_EQ(Sources(list), (std::vector<std::string>{"bottom/panel", "push:bottom/panel", "bottom/panel/inside",
+                                                       "pop", "bottom/after", "top/t", "bottom/panel/badge"}));
     const DrawCommand& clip = list.commands[1];
     ExpectRect(clip.clip, {0, 1920 - 500, 500, 500}, "mask clip in draw pixels");
 
@@ -223,7 +226,7 @@ TEST_F(DrawListTest, MeshEffectsAddShadowedCopiesAndShade) {
     shadow->SetEffectDistance({4, -4});
     const DrawCommand* c = Find(Frame(), "c/label_bg");
     ASSERT_EQ(c->vertices.size(), 8u);
-    EXPECT_EQ(c->vertices[0].position, (Vector2{4, 1924}));          // the copy first, offset down-right
+    EXPECT_EQ(c->vertices[0].position, (Vector2{4, 1924}));  // the copy first, offset down-right
     EXPECT_EQ(c->vertices[0].color, (Color{0, 0, 0, 0.5f}));
     EXPECT_EQ(c->vertices[4].color, Color::white());
     shadow->SetEnabled(false);

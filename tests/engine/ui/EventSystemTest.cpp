@@ -78,7 +78,10 @@ TEST_F(EventSystemTest, APressThatBecameADragNeverClicks) {
         {"still", 1080, 0, {"card:down", "card:init", "card:up", "card:click"}},
         {"under the threshold", 1080, 9, {"card:down", "card:init", "card:up", "card:click"}},
         {"past the threshold", 1080, 12, {"card:down", "card:init", "card:begin", "card:drag", "card:up", "card:end"}},
-        {"scaled window, same 9 px", 540, 9, {"card:down", "card:init", "card:begin", "card:drag", "card:up", "card:end"}},
+        {"scaled window, same 9 px",
+         540,
+         9,
+         {"card:down", "card:init", "card:begin", "card:drag", "card:up", "card:end"}},
         {"scaled window, 4 px", 540, 4, {"card:down", "card:init", "card:up", "card:click"}},
     };
     for (auto& c : cases) {
@@ -114,8 +117,8 @@ TEST_F(EventSystemTest, ThePressedObjectKeepsThePointerUntilRelease) {
     driver.Step();
     // a got everything for its press (drag events included) although the pointer
     // ended over b; b only saw the pointer pass; nobody clicked.
-    EXPECT_EQ(events, (Calls{"a:enter", "a:down", "a:init", "a:exit", "b:enter", "a:begin", "a:drag", "a:drag",
-                        "a:up", "a:end"}));
+    EXPECT_EQ(events, (Calls{"a:enter", "a:down", "a:init", "a:exit", "b:enter", "a:begin", "a:drag", "a:drag", "a:up",
+                             "a:end"}));
     ASSERT_NE(a->last, nullptr);
     EXPECT_EQ(a->last->pressPosition, (Vector2{50, 50}));
     EXPECT_EQ(a->last->delta, (Vector2{0, 0}));  // the release did not move

@@ -47,7 +47,8 @@ TEST_F(LayoutTest, RowAndColumnPlaceChildrenWithSpacingAndPadding) {
     auto items = Children(row, 3);
     Step();
     // Left to right from the padding, each at the top (top padding 5).
-    for (int i = 0; i < 3; ++i) ExpectRect(R(items[static_cast<std::size_t>(i)]), {10.0f + 60 * i, 45, 50, 50}, "row item");
+    for (int i = 0; i < 3; ++i)
+        ExpectRect(R(items[static_cast<std::size_t>(i)]), {10.0f + 60 * i, 45, 50, 50}, "row item");
     EXPECT_FLOAT_EQ(h->preferredWidth(), 10 + 50 * 3 + 10 * 2 + 20);
 
     // Centre alignment and a controlled, stretched height.

@@ -68,11 +68,19 @@ TEST_F(RaycastTest, SkippedTargetsAndBlockers) {
         const char* expectTop;
     } cases[] = {
         {"plain", [] {}, [] {}, "target"},
-        {"not a raycast target", [&] { target->SetRaycastTarget(false); }, [&] { target->SetRaycastTarget(true); }, "below"},
-        {"inactive", [&] { target->gameObject()->SetActive(false); }, [&] { target->gameObject()->SetActive(true); }, "below"},
+        {"not a raycast target", [&] { target->SetRaycastTarget(false); }, [&] { target->SetRaycastTarget(true); },
+         "below"},
+        {"inactive", [&] { target->gameObject()->SetActive(false); }, [&] { target->gameObject()->SetActive(true); },
+         "below"},
         {"graphic disabled", [&] { target->SetEnabled(false); }, [&] { target->SetEnabled(true); }, "below"},
-        {"zero scale", [&] { target->transform()->SetLocalScale({0, 1, 1}); },
-         [&] { target->transform()->SetLocalScale({1, 1, 1}); }, "below"},
+        {"zero scale",
+         [&] {
+             target->transform()->SetLocalScale({0, 1, 1});
+         },
+         [&] {
+             target->transform()->SetLocalScale({1, 1, 1});
+         },
+         "below"},
         {"transparent still catches", [&] { target->SetColor(Color::clear()); },
          [&] { target->SetColor(Color::white()); }, "target"},
         {"raycaster off", [&] { canvas->GetComponent<GraphicRaycaster>()->SetEnabled(false); },

@@ -24,7 +24,13 @@ TEST_F(RectLayoutTest, AnchorsAndPivotsGiveWorldRects) {
         Vector2 amin, amax, pivot, pos, size;
         Rect world;
     } cases[] = {
-        {"centre anchor, centre pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 475, 100, 50}},
+        {"centre anchor, centre pivot",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {100, 50},
+         {250, 475, 100, 50}},
         {"top-left anchor, top-left pivot", {0, 1}, {0, 1}, {0, 1}, {10, -20}, {100, 50}, {110, 730, 100, 50}},
         {"stretch with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -60}, {120, 230, 360, 540}},
         {"stretch horizontally, bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {100, 205, 400, 30}},

@@ -167,8 +167,10 @@ TEST_F(TemplateTest, UnknownTypesAndPropertiesAreReportedOnceAndSkipped) {
         const char* message;
     } bad[] = {
         {R"({"name": "a", "components": [{"type": "Image", "color": 5}]})", "invalid value for Image.color"},
-        {R"({"name": "a", "components": [{"type": "Image", "sprite": "missing.png"}]})", "asset 'missing.png' not found"},
-        {R"({"name": "a", "components": [{"type": "ScrollRect", "content": "no/such"}]})", "reference 'no/such' not found"},
+        {R"({"name": "a", "components": [{"type": "Image", "sprite": "missing.png"}]})",
+         "asset 'missing.png' not found"},
+        {R"({"name": "a", "components": [{"type": "ScrollRect", "content": "no/such"}]})",
+         "reference 'no/such' not found"},
         {R"({"name": "a", "rectTransform": {"sizeDelta": "big"}})", "invalid value for Transform.sizeDelta"},
         {R"({"name": "a", "children": [3]})", "a child is not a node object"},
         {R"({"name": "a", "extra": 1})", "unknown node key 'extra'"},

@@ -73,7 +73,7 @@ TEST_F(WidgetTest, ColourTintFadesOnUnscaledTimeWithoutTouchingTheColour) {
 
     UiDriver ui(*world, 0.05);
     ui.PointerDown({100, 50});
-    ui.Step();  // the fade starts in this frame's input and advances 0.05 s
+    ui.Step();                                          // the fade starts in this frame's input and advances 0.05 s
     ExpectColor(DrawnColor("c/ok"), {0.75f, 0, 0, 1});  // halfway from white to 0.5
     ui.Step(2);
     ExpectColor(DrawnColor("c/ok"), {0.5f, 0, 0, 1});
@@ -110,7 +110,9 @@ TEST_F(WidgetTest, TogglesInAGroupKeepOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto* t = ImageBox(groupGo, "tab" + std::to_string(i), {300.0f * i, 0, 300, 100})->gameObject()->AddComponent<Toggle>();
+        auto* t = ImageBox(groupGo, "tab" + std::to_string(i), {300.0f * i, 0, 300, 100})
+                      ->gameObject()
+                      ->AddComponent<Toggle>();
         auto* check = ImageBox(t->gameObject(), "check", {0, 0, 50, 50});
         t->SetGraphic(check);
         t->SetToggleTransition(Toggle::ToggleTransition::None);
