@@ -117,6 +117,10 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
 void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr texture) const {
     if (vh.indices().empty()) return;
     Color tint{tint_.r, tint_.g, tint_.b, tint_.a * ctx.alpha};
+    // Fully transparent meshes (a faded-out dim layer) cost the renderer and show nothing.
+    bool visible = false;
+    for (const UIVertex& v : vh.vertices()) visible = visible || v.color.a > 0;
+    if (!visible) return;
     DrawCommand& cmd = ctx.list->commands.emplace_back();
     cmd.kind = DrawCommand::Kind::Mesh;
     cmd.texture = std::move(texture);

@@ -217,6 +217,8 @@ TEST_F(DrawListTest, CanvasOrderGroupsAlphaAndMaskClips) {
     EXPECT_FLOAT_EQ(Find(faded, "bottom/panel/badge")->vertices[0].color.a, 0.5f);  // groups reach into nested canvases
     group->SetAlpha(0);
     EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"push:bottom/panel", "pop", "bottom/after", "top/t"}));
+    bottom->transform()->Find("after")->GetComponent<Image>()->SetColor(Color::clear());  // invisible: not drawn
+    EXPECT_EQ(Sources(Frame()), (std::vector<std::string>{"push:bottom/panel", "pop", "top/t"}));
 }
 
 TEST_F(DrawListTest, MeshEffectsAddShadowedCopiesAndShade) {
