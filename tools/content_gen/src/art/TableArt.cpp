@@ -1,0 +1,2 @@
+#include "art/TableArt.h"
+namespace art { void WriteTableArt(const Output&) {} }

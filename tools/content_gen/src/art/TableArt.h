@@ -1,0 +1,8 @@
+#pragma once
+#include "art/Output.h"
+
+namespace art {
+
+void WriteTableArt(const Output& out);
+
+}  // namespace art

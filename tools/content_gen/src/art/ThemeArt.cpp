@@ -1,0 +1,2 @@
+#include "art/ThemeArt.h"
+namespace art { void WriteThemeArt(const Output&) {} }

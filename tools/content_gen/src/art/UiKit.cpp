@@ -1,0 +1,2 @@
+#include "art/UiKit.h"
+namespace art { void WriteUiKit(const Output&) {} }

@@ -1,0 +1,170 @@
+// Lays out one card style as a player would meet it: every card, the backs,
+// columns of one, two and four suits on the table at reference size and at the
+// default window's half size, and the table backgrounds.
+// Usage: contact_sheet <content folder> <style id> <out.png>
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "art/CardArt.h"
+#include "art/Composer.h"
+#include "art/Fonts.h"
+#include "art/Surface.h"
+
+using namespace art;
+
+namespace {
+
+CardLayout LayoutFromConfig(const Output& out, int id) {
+  std::ifstream f(out.PackPath("local", "Assets/Builds/local/config/ThemeConfigA.asset"));
+  const auto j = nlohmann::json::parse(f);
+  const auto& t = j.at("frontTypes").at(id - 1);
+  auto v = [](const nlohmann::json& p) { return Vec2{p.at("x").get<double>(), p.at("y").get<double>()}; };
+  CardLayout l;
+  l.name = t.at("name").get<std::string>();
+  l.rank_pos = v(t.at("Vertical_Position"));
+  l.rank_size = v(t.at("Vertical_Size"));
+  l.has_court = t.at("IsHadMan").get<bool>();
+  l.man_pos = v(t.at("Vertical_Man_Position"));
+  l.man_size = v(t.at("Vertical_Man_Size"));
+  return l;
+}
+
+void Label(cairo_t* cr, const std::string& text, double x, double y, double size = 22) {
+  cairo_set_font_face(cr, Font(FontId::SansBold));
+  cairo_set_font_size(cr, size);
+  SetSource(cr, Rgba::Hex(0xFFFFFF, 0.92));
+  cairo_move_to(cr, x, y);
+  cairo_show_text(cr, text.c_str());
+}
+
+struct CardRef { Suit suit; int rank; };
+
+// Suit of card number v under a suit count, as the table deals them.
+Suit SuitFor(int v, int suits) {
+  const int a = v % 52;
+  if (suits == 1) return Suit::Spade;
+  if (suits == 2) return ((a >= 13 && a <= 25) || a >= 39) ? Suit::Heart : Suit::Spade;
+  return static_cast<Suit>(a / 13);
+}
+
+// Three columns: face-down cards then a face-up run, with the column steps.
+void Columns(CardComposer& comp, cairo_t* cr, int suits, double x, double y, double scale, int back) {
+  const int samples[3][6] = {{13 + 26, 12, 11 + 13, 10, 9, 8 + 39}, {51, 37, 22, 8, 45, 30},
+                             {4, 16, 29, 42, 3, 15}};
+  for (int col = 0; col < 3; ++col) {
+    const double cx = x + col * 112 * scale;
+    double cy = y;
+    comp.DrawShadow(cr, cx, cy, scale);
+    for (int d = 0; d < 3; ++d, cy += 23 * scale) comp.DrawBack(cr, back, cx, cy, scale);
+    for (int k = 0; k < 6; ++k, cy += 56 * scale) {
+      const int v = samples[col][k];
+      // A descending run on the first column, mixed ranks elsewhere.
+      const int rank = col == 0 ? 13 - k : v % 13 + 1;
+      comp.DrawFace(cr, SuitFor(v, suits), rank, cx, cy, scale, false, col == 2 && k < 2);
+    }
+  }
+}
+
+void Background(const Output& out, cairo_t* cr, double x, double y, double w, double h) {
+  const std::string path = out.PackPath("play_backgrounds_1", "assets/builds/themes/play_backgrounds/1.png");
+  cairo_save(cr);
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_clip(cr);
+  if (std::filesystem::exists(path)) {
+    cairo_surface_t* bg = cairo_image_surface_create_from_png(path.c_str());
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, w / cairo_image_surface_get_width(bg), w / cairo_image_surface_get_width(bg));
+    cairo_set_source_surface(cr, bg, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(bg);
+  } else {
+    SetSource(cr, Rgba::Hex(0x1F6B45));
+    cairo_paint(cr);
+  }
+  cairo_restore(cr);
+}
+
+void Thumbs(const Output& out, cairo_t* cr, double x, double y) {
+  for (int n = 1; n <= 4; ++n) {
+    const std::string p = out.PackPath("play_backgrounds_" + std::to_string(n),
+                                       "assets/builds/themes/play_backgrounds/" + std::to_string(n) + ".png");
+    if (!std::filesystem::exists(p)) continue;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(p.c_str());
+    cairo_save(cr);
+    cairo_translate(cr, x + (n - 1) * 190, y);
+    cairo_scale(cr, 0.16, 0.16);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <content folder> <style id> <out.png>\n", argv[0]);
+    return 2;
+  }
+  try {
+    const Output out(argv[1]);
+    const int id = std::stoi(argv[2]);
+    const CardLayout layout = LayoutFromConfig(out, id);
+    CardComposer comp(out, layout, FrontPack(id));
+    const int W = 1500, H = 2260;
+    Surface sheet(W, H);
+    cairo_t* cr = sheet.cr();
+    Background(out, cr, 0, 0, W, H);
+    SetSource(cr, Rgba::Hex(0x000000, 0.25));
+    cairo_paint(cr);
+    Label(cr, "Card style " + layout.name, 30, 44, 30);
+    // Every card of the style.
+    for (int s = 0; s < 4; ++s)
+      for (int r = 1; r <= 13; ++r)
+        comp.DrawFace(cr, static_cast<Suit>(s), r, 24 + (r - 1) * 112.0, 70 + s * 160.0, 1.0, true);
+    // Backs and the common pictures.
+    double y = 730;
+    Label(cr, "Backs 1-4, empty pile, hint light", 30, y - 8);
+    for (int n = 1; n <= CardBackCount(); ++n) comp.DrawBack(cr, n, 24 + (n - 1) * 112.0, y, 1.0, true);
+    {
+      cairo_surface_t* paidi = cairo_image_surface_create_from_png(
+          out.PackPath(kCommonPack, std::string(kCommonTextures) + "image_paidi.png").c_str());
+      cairo_surface_t* hint = cairo_image_surface_create_from_png(
+          out.PackPath(kCommonPack, std::string(kCommonTextures) + "hint_light.png").c_str());
+      cairo_set_source_surface(cr, paidi, 24 + 4 * 112.0 + 20, y);
+      cairo_paint(cr);
+      cairo_set_source_surface(cr, hint, 24 + 5 * 112.0 + 20, y);
+      cairo_paint(cr);
+      cairo_surface_destroy(paidi);
+      cairo_surface_destroy(hint);
+    }
+    Thumbs(out, cr, 760, y);
+    // Columns at reference size, then at the default window's scale.
+    y = 930;
+    const char* names[] = {"1 suit", "2 suits", "4 suits"};
+    for (int g = 0; g < 3; ++g) {
+      Label(cr, names[g], 30 + g * 360.0, y - 8);
+      Columns(comp, cr, g == 0 ? 1 : g == 1 ? 2 : 4, 24 + g * 360.0, y, 1.0, 1 + g);
+    }
+    Label(cr, "at the default window (x0.5, bilinear)", 1110, y - 8, 18);
+    comp.SetFilter(CAIRO_FILTER_BILINEAR);
+    for (int g = 0; g < 3; ++g) Columns(comp, cr, g == 0 ? 1 : g == 1 ? 2 : 4, 1110, y + g * 300.0, 0.5, 1 + g);
+    y = 1620;
+    Label(cr, "fan at x0.5", 30, y - 8, 18);
+    for (int s = 0; s < 4; ++s)
+      for (int r = 1; r <= 13; ++r)
+        comp.DrawFace(cr, static_cast<Suit>(s), r, 24 + (r - 1) * 40.0, y + s * 60.0, 0.5);
+    sheet.WritePng(argv[3]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "contact_sheet: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
