@@ -2,6 +2,7 @@
 // columns of one, two and four suits on the table at reference size and at the
 // default window's half size, and the table backgrounds.
 // Usage: contact_sheet <content folder> <style id> <out.png>
+//        contact_sheet <content folder> ui <out.png>   (the interface kit)
 #include <cairo.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "art/CardArt.h"
 #include "art/Composer.h"
 #include "art/Fonts.h"
+#include "art/NineSlice.h"
 #include "art/Surface.h"
 
 using namespace art;
@@ -106,6 +108,62 @@ void Thumbs(const Output& out, cairo_t* cr, double x, double y) {
   }
 }
 
+void TextAt(cairo_t* cr, const std::string& t, double size, double cx, double cy, const Rgba& c) {
+  SetSource(cr, c);
+  CenteredText(cr, t, FontId::SansBold, size, cx, cy);
+}
+
+// A popup and the bottom bar put together from the kit, on the table.
+void KitSheet(const Output& out, const char* file) {
+  const int W = 1080, H = 1920;
+  Surface sheet(W, H);
+  cairo_t* cr = sheet.cr();
+  Background(out, cr, 0, 0, W, H);
+  auto ui = [&](const std::string& n) { return out.PackPath("common", "assets/builds/common/ui/" + n); };
+  const std::string skin = out.PackPath("theme_skins_1", "assets/builds/themes/play_theme_skins/theme_skins_1/");
+  // Dim layer, then the dialog.
+  SetSource(cr, Rgba::Hex(0x000000, 0.45));
+  cairo_paint(cr);
+  DrawSliced(cr, ui("panel_shadow.png"), 124, 504, 832, 752);
+  DrawSliced(cr, ui("panel.png"), 140, 520, 800, 720);
+  DrawSliced(cr, ui("panel_header.png"), 140, 520, 800, 120);
+  TextAt(cr, "Daily Bonus", 56, 540, 580, Rgba::Hex(0xFFFFFF));
+  DrawPicture(cr, ui("button_close.png"), 872, 496);
+  DrawSliced(cr, ui("panel_inset.png"), 200, 680, 680, 260);
+  DrawPicture(cr, ui("icon_booster_coins.png"), 260, 760);
+  TextAt(cr, "x 120", 44, 430, 800, Rgba::Hex(0x4A3B36));
+  DrawPicture(cr, ui("icon_booster_magic.png"), 560, 760);
+  TextAt(cr, "x 2", 44, 710, 800, Rgba::Hex(0x4A3B36));
+  SetSource(cr, Rgba::Hex(0x4A3B36));
+  CenteredText(cr, "Come back tomorrow for more.", FontId::Sans, 36, 540, 990);
+  DrawSliced(cr, ui("button_secondary.png"), 190, 1060, 320, 104);
+  TextAt(cr, "Collect", 44, 350, 1106, Rgba::Hex(0xFFFFFF));
+  DrawSliced(cr, ui("button_primary.png"), 570, 1060, 320, 104);
+  TextAt(cr, "x5 Video", 44, 730, 1106, Rgba::Hex(0xFFFFFF));
+  // Button states and small pictures.
+  const char* states[] = {"button_primary.png", "button_primary_pressed.png", "button_primary_disabled.png",
+                          "button_secondary.png", "button_secondary_pressed.png", "button_secondary_disabled.png"};
+  for (int i = 0; i < 6; ++i) DrawSliced(cr, ui(states[i]), 40 + i * 170, 100, 160, 104);
+  const char* smalls[] = {"icon_booster_coins.png", "icon_star.png", "icon_booster_magic.png", "red_dot.png",
+                          "check.png", "lock.png", "arrow_left.png", "arrow_right.png", "arrow_up.png",
+                          "arrow_down.png", "button_close.png", "button_close_pressed.png"};
+  for (int i = 0; i < 12; ++i) DrawPicture(cr, ui(smalls[i]), 40 + i * 86, 250);
+  DrawSliced(cr, ui("toast_bg.png"), 290, 380, 500, 80);
+  TextAt(cr, "No video right now", 36, 540, 420, Rgba::Hex(0xFFFFFF));
+  // Bottom bar with its icons and labels, as on the table.
+  if (std::filesystem::exists(skin + "bottom_bar.png")) DrawSliced(cr, skin + "bottom_bar.png", 0, 1700, W, 220);
+  const char* bar[] = {"bar_settings.png", "bar_daily_bonus.png", "bar_wand.png", "bar_themes.png",
+                       "bar_missions.png", "bar_new_game.png", "bar_hint.png", "bar_undo.png"};
+  const char* labels[] = {"Settings", "Bonus", "Wand", "Themes", "Missions", "New", "Hint", "Undo"};
+  for (int i = 0; i < 8; ++i) {
+    DrawPicture(cr, ui(bar[i]), 12 + i * 133, 1730);
+    SetSource(cr, Rgba::Hex(0xFFFFFF));
+    CenteredText(cr, labels[i], FontId::SansBold, 26, 60 + i * 133, 1850);
+  }
+  DrawPicture(cr, ui("red_dot.png"), 12 + 3 * 133 + 66, 1722, 0.8);
+  sheet.WritePng(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +173,10 @@ int main(int argc, char** argv) {
   }
   try {
     const Output out(argv[1]);
+    if (std::string(argv[2]) == "ui") {
+      KitSheet(out, argv[3]);
+      return 0;
+    }
     const int id = std::stoi(argv[2]);
     const CardLayout layout = LayoutFromConfig(out, id);
     CardComposer comp(out, layout, FrontPack(id));
