@@ -34,6 +34,8 @@ for f in "$wav"/*.wav; do
     sox "$f" -C 3 "$sounds/$name.ogg"
   fi
 done
+python3 "$here/sound_fixup.py" "$sounds"/*.ogg
+"$build/check_sounds" "$sounds"/*
 
 echo "== tables"
 python3 "$here/tables/make_tables.py" "$content"

@@ -89,8 +89,8 @@ void Panels(const Output& out) {
     SaveSliced(out, s, "panel_inset.png", {28, 28, 28, 28});
   }
   {
-    Surface s(96, 72);
-    RoundedRect(s.cr(), 0, 0, 96, 72, 36);
+    Surface s(96, 76);
+    RoundedRect(s.cr(), 0, 0, 96, 76, 36);
     SetSource(s.cr(), palette::kToast);
     cairo_fill(s.cr());
     SaveSliced(out, s, "toast_bg.png", {36, 36, 36, 36});
