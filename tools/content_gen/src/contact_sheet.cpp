@@ -207,7 +207,6 @@ int main(int argc, char** argv) {
       cairo_surface_destroy(paidi);
       cairo_surface_destroy(hint);
     }
-    Thumbs(out, cr, 760, y);
     // Columns at reference size, then at the default window's scale.
     y = 930;
     const char* names[] = {"1 suit", "2 suits", "4 suits"};
@@ -223,6 +222,8 @@ int main(int argc, char** argv) {
     for (int s = 0; s < 4; ++s)
       for (int r = 1; r <= 13; ++r)
         comp.DrawFace(cr, static_cast<Suit>(s), r, 24 + (r - 1) * 40.0, y + s * 60.0, 0.5);
+    Label(cr, "Table backgrounds 1-4", 30, 1892);
+    Thumbs(out, cr, 24, 1900);
     sheet.WritePng(argv[3]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "contact_sheet: %s\n", e.what());
