@@ -1,6 +1,10 @@
 #include "app/App.h"
 
 #include "app/CommandLine.h"
+#include "app/GameLoop.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/scene/World.h"
 #include "engine/core/Log.h"
 
 #include <cstdio>
@@ -17,6 +21,19 @@ int Main(int argc, char** argv) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
+    const Options& o = parsed.options;
+    if (o.seed) engine::Random::Global().Seed(*o.seed);
+
+    engine::World world;
+    engine::SystemClock clock;
+    world.SetRealtimeClock(&clock);
+    LoopSettings settings;
+    settings.fixedStep = o.offscreen && !o.realtime;
+    settings.frames = o.frames;
+    settings.quitAfterSeconds = o.quitAfter;
+    GameLoop loop(world, clock, settings);
+    GameLoop::InstallSignalHandlers();
+    loop.Run();
     return 0;
 }
 
