@@ -251,13 +251,19 @@ TEST(ThemeConfigA, CommonCardPicturesExist) {
   for (const char* bare : {"poker_shadow.png", "image_paidi.png", "hint_light", "poker_back_2.png",
                            "icon_daily.png", "icon_deal.png", "baidi.png"})
     EXPECT_TRUE(Lookup(bare).has_value()) << bare;
-  // A bare "poker_shadow.png" may find any copy; all copies are the same picture.
-  const std::string common = ReadFile(LookupIn("common.assetbundle", "Assets/Builds/common/textures/poker_shadow.png")->file);
-  for (const auto& p : Packs())
-    for (const auto& e : p.entries)
-      if (e.path.size() > 16 && e.path.substr(e.path.size() - 16) == "poker_shadow.png") {
-        EXPECT_EQ(ReadFile(e.file), common) << e.path;
+  // "poker_shadow.png" and "<style>/bg_05.png" may be found by bare name in any
+  // pack that has one, so every copy must be the same picture.
+  for (const std::string& name : {std::string("poker_shadow.png"), std::string("bg_05.png")}) {
+    std::string first;
+    for (const auto& p : Packs())
+      for (const auto& e : p.entries) {
+        if (e.path.size() < name.size() || e.path.substr(e.path.size() - name.size()) != name) continue;
+        const std::string bytes = ReadFile(e.file);
+        if (first.empty()) first = bytes;
+        EXPECT_EQ(bytes, first) << e.path;
       }
+    EXPECT_FALSE(first.empty()) << name;
+  }
 }
 
 }  // namespace

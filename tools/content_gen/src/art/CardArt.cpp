@@ -108,9 +108,11 @@ void FaceBackground(const Output& out, const CardStyle& st, bool red, const std:
   out.Png(s, FrontPack(st.id), FrontFolder(st.id) + entry);
 }
 
+// One mask for every style: the card view asks for "<style>/bg_05.png", which
+// a lookup by bare name may answer from any face pack.
 void Mask(const Output& out, const CardStyle& st) {
   Surface s(kCardW, kCardH);
-  CardOutline(s.cr(), 0, 0, kCardW, kCardH, st.corner);
+  CardOutline(s.cr(), 0, 0, kCardW, kCardH, 8);
   SetSource(s.cr(), Rgba::Hex(0x141822, 0.28));
   cairo_fill(s.cr());
   out.Png(s, FrontPack(st.id), FrontFolder(st.id) + "bg_05.png");
