@@ -105,6 +105,8 @@ TEST(KeyValueStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"empty file", ""},
         {"JSON array", "[1,2]"},
         {"another format", R"({"format":"other","values":{}})"},
+        {"format is a number", R"({"format":5,"values":{}})"},
+        {"type is a number", R"({"format":"spider-stored-settings","values":{"a":{"type":1,"value":1}}})"},
         {"value of the wrong type", R"({"format":"spider-stored-settings","values":{"a":{"type":"int","value":"1"}}})"},
         {"int out of range", R"({"format":"spider-stored-settings","values":{"a":{"type":"int","value":4294967296}}})"},
         {"binary", std::string("\x00\xff\xfe{", 4)},
