@@ -1,0 +1,56 @@
+#include "app/GameLoop.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace spider::app {
+namespace {
+
+std::atomic<bool> g_signalled{false};
+
+void OnSignal(int) { g_signalled = true; }
+
+}  // namespace
+
+GameLoop::GameLoop(engine::World& world, const engine::Clock& clock, LoopSettings settings)
+    : world_(world), clock_(clock), settings_(settings) {}
+
+void GameLoop::InstallSignalHandlers() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+}
+
+bool GameLoop::ShouldStop() const {
+    if (quitRequested_ || g_signalled) return true;
+    if (settings_.frames && frames_ >= *settings_.frames) return true;
+    if (settings_.quitAfterSeconds && gameSeconds_ + 1e-9 >= *settings_.quitAfterSeconds) return true;
+    return false;
+}
+
+void GameLoop::Run() {
+    double last = clock_.Now();
+    while (!ShouldStop()) {
+        double frameStart = clock_.Now();
+        double dt = settings_.fixedStep ? settings_.fixedDelta : frameStart - last;
+        if (dt > settings_.maxDelta) dt = settings_.maxDelta;
+        last = frameStart;
+        if (beforeFrame) beforeFrame();
+        if (ShouldStop()) break;
+        world_.Step(dt);
+        ++frames_;
+        gameSeconds_ += dt;
+        if (afterFrame) afterFrame();
+        if (!settings_.fixedStep) WaitForNextFrame(frameStart);
+    }
+    world_.SendApplicationQuit();
+}
+
+void GameLoop::WaitForNextFrame(double frameStart) {
+    double budget = 1.0 / settings_.maxFramesPerSecond;
+    double left = budget - (clock_.Now() - frameStart);
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+}  // namespace spider::app

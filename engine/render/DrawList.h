@@ -1,0 +1,85 @@
+#pragma once
+#include "engine/core/Color.h"
+#include "engine/core/Rect.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Screen space: pixels, origin at the top-left of the frame, y downwards.
+struct DrawVertex {
+    Vector2 position;
+    Color color;
+    Vector2 uv;  // 0..1 over the texture; ignored without one
+};
+
+struct Glyph {
+    std::uint32_t codepoint;
+    Vector2 origin;  // pen position on the baseline
+};
+
+enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
+
+// One thing to draw, in order. Quads, nine-slices, fills and rotated sprites
+// all arrive as triangle meshes; text arrives as glyphs placed by the UI
+// layout, so drawing and layout share one set of metrics.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Mesh, Text, PushClip, PopClip };
+    Kind kind = Kind::Mesh;
+
+    // Mesh
+    TexturePtr texture;  // null draws solid vertex colours
+    std::vector<DrawVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    BlendMode blend = BlendMode::Alpha;
+
+    // Text
+    std::string font;  // font asset name
+    float pixelSize = 0;
+    bool bold = false;
+    Color color;
+    std::vector<Glyph> glyphs;
+
+    // PushClip: a screen rectangle intersected with the current clip
+    Rect clip;
+
+    // Where it came from (a node path), for tests and debugging.
+    std::string source;
+};
+
+struct DrawList {
+    int width = 0;   // frame size in pixels
+    int height = 0;
+    Color clearColor{0, 0, 0, 1};
+    std::vector<DrawCommand> commands;
+
+    void Clear() { commands.clear(); }
+    DrawCommand& AddQuad(TexturePtr texture, const Vector2 corners[4], const Vector2 uvs[4], Color color,
+                         std::string source = {});
+    void PushClip(Rect rect, std::string source = {});
+    void PopClip();
+};
+
+// Consumes a draw list each frame.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void Render(const DrawList& list) = 0;
+};
+
+// Keeps the last list, for tests.
+class RecordingRenderer final : public Renderer {
+public:
+    void Render(const DrawList& list) override {
+        last = list;
+        ++frames;
+    }
+    DrawList last;
+    int frames = 0;
+};
+
+}  // namespace engine
