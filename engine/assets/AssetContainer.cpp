@@ -4,21 +4,20 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/PictureAssets.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-std::shared_ptr<Asset> AssetContainer::LoadAsset(std::string_view name, AssetType type) {
+std::shared_ptr<void> AssetContainer::LoadAsset(std::string_view name, AssetType type) {
     auto path = Resolve(name);
     if (!path) return nullptr;
     return LoadEntry(*path, type);
 }
 
-std::shared_ptr<Asset> AssetContainer::LoadEntry(const std::string& entryPath, AssetType type) {
+std::shared_ptr<void> AssetContainer::LoadEntry(const std::string& entryPath, AssetType type) {
     if (!TypeAcceptsKind(type, KindOfPath(entryPath))) return nullptr;
     std::lock_guard lock(mutex_);
     auto key = std::make_pair(entryPath, type);
@@ -28,7 +27,7 @@ std::shared_ptr<Asset> AssetContainer::LoadEntry(const std::string& entryPath, A
     return asset;
 }
 
-std::shared_ptr<Asset> AssetContainer::Decode(const std::string& entryPath, AssetType type) {
+std::shared_ptr<void> AssetContainer::Decode(const std::string& entryPath, AssetType type) {
     AssetData data;
     data.path = entryPath;
     if (type == AssetType::Sprite) {
@@ -40,7 +39,7 @@ std::shared_ptr<Asset> AssetContainer::Decode(const std::string& entryPath, Asse
             auto resolved = Resolve(path);
             return resolved ? ReadEntry(*resolved) : std::nullopt;
         };
-        return Sprite::Decode(data);
+        return PictureAssets::DecodeSprite(data);
     }
     auto bytes = ReadEntry(entryPath);
     if (!bytes) {
@@ -50,7 +49,7 @@ std::shared_ptr<Asset> AssetContainer::Decode(const std::string& entryPath, Asse
     data.bytes = std::move(*bytes);
     switch (type) {
         case AssetType::TextAsset: return TextAsset::Decode(data);
-        case AssetType::Texture: return Texture::Decode(data);
+        case AssetType::Texture: return PictureAssets::DecodeTexture(data);
         case AssetType::AudioClip: return AudioClip::Decode(data);
         case AssetType::Font: return Font::Decode(data);
         case AssetType::Template: return Template::Decode(data);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetTypeOf.h"
 
 #include <cstdint>
 #include <map>
@@ -32,10 +33,11 @@ public:
     // not of a kind T can be made from, or it does not decode.
     template <typename T>
     std::shared_ptr<T> LoadAsset(std::string_view name) {
-        return std::static_pointer_cast<T>(LoadAsset(name, T::kType));
+        return std::static_pointer_cast<T>(LoadAsset(name, AssetTypeOf<T>::kType));
     }
-    virtual std::shared_ptr<Asset> LoadAsset(std::string_view name, AssetType type);
-    std::shared_ptr<Asset> LoadEntry(const std::string& entryPath, AssetType type);
+    // The same untyped: the pointer holds the C++ type of `type`.
+    virtual std::shared_ptr<void> LoadAsset(std::string_view name, AssetType type);
+    std::shared_ptr<void> LoadEntry(const std::string& entryPath, AssetType type);
 
     void ClearCache();
 
@@ -43,9 +45,9 @@ protected:
     mutable std::recursive_mutex mutex_;
 
 private:
-    std::shared_ptr<Asset> Decode(const std::string& entryPath, AssetType type);
+    std::shared_ptr<void> Decode(const std::string& entryPath, AssetType type);
 
-    std::map<std::pair<std::string, AssetType>, std::shared_ptr<Asset>> cache_;
+    std::map<std::pair<std::string, AssetType>, std::shared_ptr<void>> cache_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Texture;
+struct Texture;
 
 // What a decoder gets: the entry's path and bytes, and access to the rest of
 // its container for assets made of more than one entry (a sprite and its

@@ -44,7 +44,7 @@ std::optional<std::string> BuiltinResources::Resolve(std::string_view name) cons
     return candidates->front();
 }
 
-std::shared_ptr<Asset> BuiltinResources::LoadAsset(std::string_view name, AssetType type) {
+std::shared_ptr<void> BuiltinResources::LoadAsset(std::string_view name, AssetType type) {
     if (auto exact = byPath_.find(PackIndex::Lower(name)); exact != byPath_.end()) {
         return LoadEntry(exact->second, type);
     }

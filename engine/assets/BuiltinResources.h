@@ -27,11 +27,11 @@ public:
     std::optional<std::string> Resolve(std::string_view name) const override;
     std::optional<std::vector<std::uint8_t>> ReadEntry(const std::string& entryPath) override;
     std::vector<std::string> GetAllAssetNames() const override;
-    std::shared_ptr<Asset> LoadAsset(std::string_view name, AssetType type) override;
+    std::shared_ptr<void> LoadAsset(std::string_view name, AssetType type) override;
 
     template <typename T>
     std::shared_ptr<T> Load(std::string_view resourcePath) {
-        return std::static_pointer_cast<T>(LoadAsset(resourcePath, T::kType));
+        return std::static_pointer_cast<T>(LoadAsset(resourcePath, AssetTypeOf<T>::kType));
     }
 
 private:

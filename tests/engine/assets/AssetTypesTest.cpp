@@ -2,10 +2,10 @@
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
-#include "engine/assets/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/assets/Texture.h"
+#include "engine/render/Texture.h"
 #include "engine/core/Log.h"
 
 #include "PackTestData.h"
@@ -18,6 +18,8 @@ using spider::test::Bytes;
 using spider::test::SmallImage;
 
 namespace {
+
+std::array<float, 4> Border(const Sprite& s) { return {s.border[0], s.border[1], s.border[2], s.border[3]}; }
 
 std::shared_ptr<AssetPack> PackOfAllTypes() {
     PackWriter w;
@@ -50,23 +52,25 @@ TEST(AssetTypes, SpriteReadsPixelsAndItsSidecar) {
     auto pack = PackOfAllTypes();
     auto sprite = pack->LoadAsset<Sprite>("panel");
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->name(), "panel");
-    EXPECT_EQ(sprite->border(), (SpriteBorder{4, 5, 6, 7}));
-    EXPECT_EQ(sprite->pivot(), (SpritePivot{0, 1}));
-    ASSERT_TRUE(sprite->texture());
-    EXPECT_EQ(sprite->texture()->width(), 3);
-    EXPECT_EQ(sprite->texture()->height(), 2);
-    EXPECT_EQ(sprite->texture()->Pixels(), SmallImage().rgba) << "PNG is lossless, RGBA order kept";
+    EXPECT_EQ(sprite->name, "panel");
+    EXPECT_EQ(Border(*sprite), (std::array<float, 4>{4, 5, 6, 7}));
+    EXPECT_EQ(sprite->pivot, (Vector2{0, 1}));
+    EXPECT_EQ(sprite->rect, (Rect{0, 0, 3, 2}));
+    ASSERT_TRUE(sprite->texture);
+    EXPECT_EQ(sprite->texture->width, 3);
+    EXPECT_EQ(sprite->texture->height, 2);
+    EXPECT_EQ(sprite->texture->name, "panel");
+    EXPECT_EQ(sprite->texture->rgba, SmallImage().rgba) << "PNG is lossless, RGBA order kept";
 
     auto plain = pack->LoadAsset<Sprite>("ui/plain.png");
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->border(), SpriteBorder());
-    EXPECT_EQ(plain->pivot(), (SpritePivot{0.5f, 0.5f}));
+    EXPECT_FALSE(plain->HasBorder());
+    EXPECT_EQ(plain->pivot, (Vector2{0.5f, 0.5f}));
 
     engine::LogCapture log;
     auto badMeta = pack->LoadAsset<Sprite>("bad_meta");
     ASSERT_TRUE(badMeta) << "a broken sidecar leaves the picture usable";
-    EXPECT_EQ(badMeta->border(), SpriteBorder());
+    EXPECT_FALSE(badMeta->HasBorder());
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "meta.json"));
 }
 
@@ -75,14 +79,14 @@ TEST(AssetTypes, PicturesAreDecodedOnceAndShareTheirTexture) {
     auto sprite = pack->LoadAsset<Sprite>("panel");
     auto texture = pack->LoadAsset<Texture>("ui/panel.png");
     EXPECT_EQ(sprite, pack->LoadAsset<Sprite>("PANEL.png"));
-    EXPECT_EQ(sprite->texture(), texture);
-    EXPECT_NE(texture->Id(), pack->LoadAsset<Texture>("plain")->Id());
+    EXPECT_EQ(sprite->texture, texture);
+    EXPECT_NE(texture->id, pack->LoadAsset<Texture>("plain")->id);
 
     auto photo = pack->LoadAsset<Texture>("photo");
     ASSERT_TRUE(photo);
-    EXPECT_EQ(photo->width(), 3);
-    EXPECT_EQ(photo->height(), 2);
-    EXPECT_EQ(photo->Pixels().size(), 3u * 2u * 4u);
+    EXPECT_EQ(photo->width, 3);
+    EXPECT_EQ(photo->height, 2);
+    EXPECT_EQ(photo->rgba.size(), 3u * 2u * 4u);
 }
 
 TEST(AssetTypes, WrongKindOrUndecodableEntriesGiveNone) {

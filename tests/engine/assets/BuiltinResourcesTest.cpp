@@ -1,5 +1,5 @@
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/storage/Files.h"
 
@@ -42,7 +42,7 @@ TEST(BuiltinResources, LoadsByPathWithoutExtensionAndPicksTheFittingKind) {
     EXPECT_EQ(resources.Load<TextAsset>("ui/icon")->text(), "the icon's note");
     auto sprite = resources.Load<engine::Sprite>("ui/icon");
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite->name(), "Icon");
+    EXPECT_EQ(sprite->name, "Icon");
     EXPECT_EQ(resources.Load<TextAsset>("ui/icon.txt")->text(), "the icon's note");
 
     for (const char* name : {"missing", "../outside", "ui/../../outside", "/etc/passwd", "icon"}) {

@@ -1,7 +1,7 @@
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/AssetPackManifest.h"
 #include "engine/assets/PackHash.h"
-#include "engine/assets/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/storage/Files.h"
 
