@@ -11,6 +11,46 @@
 namespace engine {
 namespace {
 
+// Pictures larger than this are refused before decoding: a tiny file can
+// claim a size whose pixels would not fit in memory.
+constexpr long long kMaxSide = 16384;
+constexpr long long kMaxPixels = 64ll * 1024 * 1024;
+
+std::uint32_t BigEndian(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
+    return v;
+}
+
+// The size a PNG or JPEG header claims; false when it cannot tell.
+bool ClaimedSize(const std::vector<std::uint8_t>& b, long long& w, long long& h) {
+    static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (b.size() >= 24 && std::memcmp(b.data(), png, 8) == 0) {
+        w = BigEndian(b, 16, 4);
+        h = BigEndian(b, 20, 4);
+        return true;
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    for (std::size_t at = 2; at + 9 < b.size();) {
+        if (b[at] != 0xFF) return false;
+        const std::uint8_t marker = b[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = BigEndian(b, at + 2, 2);
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            h = BigEndian(b, at + 5, 2);
+            w = BigEndian(b, at + 7, 2);
+            return true;
+        }
+        if (length < 2) return false;
+        at += 2 + length;
+    }
+    return false;
+}
+
 void InitOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -53,6 +93,11 @@ std::optional<DecodedImage> ImageCodec::Decode(const std::vector<std::uint8_t>& 
     InitOnce();
     if (bytes.empty() || bytes.size() > 0x7fffffffu) {
         Log::Warning("picture " + what + " is empty or too large");
+        return std::nullopt;
+    }
+    long long w = 0, h = 0;
+    if (ClaimedSize(bytes, w, h) && (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) {
+        Log::Warning("picture " + what + " refused: it claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
