@@ -135,7 +135,8 @@ void PerformHop(CURL* curl, const HttpRequest& request, const std::string& url, 
     } else if (post) {
         curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data()));
+        const char* body = request.body.empty() ? "" : reinterpret_cast<const char*>(request.body.data());
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body);
     }
     rc = curl_easy_perform(curl);
     curl_mime_free(mime);
@@ -240,7 +241,9 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, MainThreadQueue
             std::string text = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
             response.body.clear();
             response.error = error;
-            response.errorText = error == HttpError::TooLarge ? "answer larger than " + std::to_string(request.maxResponseBytes) + " bytes" : text;
+            response.errorText = error == HttpError::TooLarge
+                                     ? "answer larger than " + std::to_string(request.maxResponseBytes) + " bytes"
+                                     : text;
             break;
         }
         long status = 0;

@@ -136,8 +136,9 @@ void AndroidBridge::InstallDesktopAnswers() {
         Application::Quit();
         return JavaValue(true);
     });
-    RegisterInstance(kActivityClass, "getPackageName",
-                     [](const AndroidJavaObject&, const std::vector<JavaValue>&) { return JavaValue(Application::identifier()); });
+    RegisterInstance(kActivityClass, "getPackageName", [](const AndroidJavaObject&, const std::vector<JavaValue>&) {
+        return JavaValue(Application::identifier());
+    });
     RegisterInstance(kActivityClass, "startActivity", none);
 
     const std::string utils = "com.qzv.utils.PexokAppBhUtils";

@@ -66,7 +66,8 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
 
 int LocalNotifications::Schedule(ScheduledNotification notification) {
     if (!IsFireTime(notification.fireTime)) {
-        Log::Warning("notification '" + notification.title + "' not scheduled: bad fire time '" + notification.fireTime + "'");
+        Log::Warning("notification '" + notification.title + "' not scheduled: bad fire time '" +
+                     notification.fireTime + "'");
         return -1;
     }
     std::lock_guard lock(mutex_);
@@ -176,7 +177,8 @@ std::string FileLocalNotifications::ListFromDataFolder(const std::string& dataFo
     auto content = text ? Parse(*text) : std::nullopt;
     if (!content) return "the reminders file " + path + " is damaged\n";
     auto scheduled = content->scheduled;
-    std::stable_sort(scheduled.begin(), scheduled.end(), [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
+    std::stable_sort(scheduled.begin(), scheduled.end(),
+                     [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
     return ListToText(scheduled);
 }
 

@@ -33,8 +33,9 @@ std::string UrlOpener::Check(const std::string& url) {
     if (url.empty()) return "no address";
     if (url.size() > kMaxLength) return "the address is too long";
     for (unsigned char c : url) {
-        if (!IsAllowedChar(c)) return std::string("the address holds a character that is not allowed: '") +
-                                      (c >= 0x20 && c < 0x7f ? std::string(1, static_cast<char>(c)) : "\\x" + std::to_string(c)) + "'";
+        if (IsAllowedChar(c)) continue;
+        std::string shown = c >= 0x20 && c < 0x7f ? std::string(1, static_cast<char>(c)) : "byte " + std::to_string(c);
+        return "the address holds a character that is not allowed: " + shown;
     }
     auto colon = url.find(':');
     if (colon == std::string::npos) return "no scheme";

@@ -39,7 +39,7 @@ void KeyValueStore::Load() {
 bool KeyValueStore::Parse(const std::string& text) {
     using nlohmann::json;
     json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || doc.value("format", "") != kFormat) return false;
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("format") || doc["format"] != kFormat) return false;
     if (!doc.contains("values") || !doc["values"].is_object()) return false;
     for (auto& [key, entry] : doc["values"].items()) {
         if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return false;
