@@ -107,6 +107,7 @@ bool Builder::CopyResources() {
 bool Builder::CopyStreamingFiles() {
     for (const auto& [name, source] : list_.streamingFiles) {
         const std::string from = options_.contentDir + "/" + source;
+        if (!Files::Exists(from)) return Fail("missing streaming file " + from);
         auto bytes = Files::ReadBytes(from);
         if (!bytes || !Write(options_.outDir + "/" + name, *bytes)) return Fail("cannot copy " + from);
         report_.inputs.push_back(from);
