@@ -7,7 +7,9 @@
 #include "engine/scene/World.h"
 #include "engine/core/Log.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <random>
 
 namespace spider::app {
 
@@ -22,7 +24,8 @@ int Main(int argc, char** argv) {
         return 0;
     }
     const Options& o = parsed.options;
-    if (o.seed) engine::Random::Global().Seed(*o.seed);
+    // Seeded from the system unless a reproducible run asks for a seed.
+    engine::Random::Global().Seed(o.seed ? *o.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
 
     engine::World world;
     engine::SystemClock clock;
