@@ -36,6 +36,8 @@ struct DrawCommand {
     std::vector<DrawVertex> vertices;
     std::vector<std::uint32_t> indices;
     BlendMode blend = BlendMode::Alpha;
+    // Mesh and Text: drawn in shades of grey (a grey material on the graphic).
+    bool grayscale = false;
 
     // Text
     std::string font;  // font asset name

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/Material.h"
+#include "engine/ui/MaterialPtr.h"
 
 #include <map>
 #include <string>
@@ -27,7 +27,7 @@ public:
     }
     void AddTexture(const std::string& name, TexturePtr t) { textures_[name] = std::move(t); }
     void AddMaterial(MaterialPtr m) {
-        if (m) materials_[m->name] = std::move(m);
+        if (m) materials_[m->name()] = std::move(m);
     }
 
     SpritePtr FindSprite(const std::string& name) override { return Get(sprites_, name); }

@@ -10,8 +10,6 @@ namespace engine {
 class Camera;
 class CanvasScaler;
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
-
 // The root of a drawn UI tree. A root canvas fills the screen: its rectangle
 // is the screen divided by the scale factor. Overlay canvases live in screen
 // pixels; camera canvases sit in front of their camera in world units, so a
@@ -19,6 +17,8 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 // canvas draws inline with its parent unless it overrides sorting.
 class Canvas : public Component {
 public:
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
     const char* TypeName() const override { return "Canvas"; }
 
     RenderMode renderMode() const { return renderMode_; }

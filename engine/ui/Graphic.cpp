@@ -124,11 +124,20 @@ void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr 
     DrawCommand& cmd = ctx.list->commands.emplace_back();
     cmd.kind = DrawCommand::Kind::Mesh;
     cmd.texture = std::move(texture);
-    cmd.blend = material_ ? material_->blend : BlendMode::Alpha;
+    ApplyMaterial(cmd);
     cmd.vertices.reserve(vh.vertices().size());
     for (const UIVertex& v : vh.vertices()) cmd.vertices.push_back({ctx.Map(v.position), v.color * tint, v.uv0});
     cmd.indices = vh.indices();
     cmd.source = ctx.source;
+}
+
+void Graphic::ApplyMaterial(DrawCommand& cmd) const {
+    RenderMode mode = material_ ? material_->renderMode() : RenderMode::Normal;
+    cmd.blend = mode == RenderMode::Additive   ? BlendMode::Additive
+                : mode == RenderMode::Multiply ? BlendMode::Multiply
+                                               : BlendMode::Alpha;
+    cmd.grayscale = mode == RenderMode::Grayscale;
+    if (mode == RenderMode::VertexColor) cmd.texture = nullptr;
 }
 
 void Graphic::AppendDrawCommands(UiDrawContext& ctx) {

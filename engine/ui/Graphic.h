@@ -3,7 +3,7 @@
 #include "engine/core/Rect.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Material.h"
+#include "engine/ui/MaterialPtr.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -65,6 +65,8 @@ protected:
     virtual bool MeshStale() const;
     Rect localRect() const;
     void AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr texture) const;
+    // Blend, grey and texture use as the material's shader asks.
+    void ApplyMaterial(DrawCommand& cmd) const;
 
 private:
     friend class UiRenderService;

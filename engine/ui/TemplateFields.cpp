@@ -16,6 +16,10 @@ bool Number(const Json& j, float& out) {
     return true;
 }
 
+std::string AssetName(const Sprite& s) { return s.name; }
+std::string AssetName(const Texture& t) { return t.name; }
+std::string AssetName(const Material& m) { return m.name(); }
+
 bool Floats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (std::size_t i = 0; i < j.size(); ++i)
@@ -185,7 +189,7 @@ bool TemplateFields::Asset(std::string_view key, P& v, std::vector<P>& table,
             table.push_back(v);
             WriteRaw(key, Json{{"clone", table.size() - 1}});
         } else {
-            WriteRaw(key, v->name);
+            WriteRaw(key, AssetName(*v));
         }
         return true;
     }

@@ -6,7 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Material.h"
+#include "engine/ui/MaterialPtr.h"
 
 #include <nlohmann/json.hpp>
 

@@ -93,16 +93,13 @@ GameObject* ByHandle(std::string_view text) {
 
 TemplateLoader::TemplateLoader(AssetResolver* resolver) : resolver_(resolver) { RegisterUiTemplateTypes(); }
 
-TemplatePtr TemplateLoader::Parse(std::string_view text, std::string name) {
+TemplatePtr TemplateLoader::Parse(std::string_view text, std::string path) {
     Json root = Json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
-        Log::Error("template '" + name + "': not a JSON node object");
+        Log::Error("template '" + path + "': not a JSON node object");
         return nullptr;
     }
-    auto t = std::make_shared<Template>();
-    t->name = std::move(name);
-    t->root = std::move(root);
-    return t;
+    return std::make_shared<const Template>(std::move(path), std::move(root));
 }
 
 TemplatePtr TemplateLoader::LoadFile(const std::string& path) {
@@ -113,8 +110,7 @@ TemplatePtr TemplateLoader::LoadFile(const std::string& path) {
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    std::string name = path.substr(path.find_last_of('/') + 1);
-    return Parse(buffer.str(), name);
+    return Parse(buffer.str(), path);
 }
 
 void TemplateLoader::Report(const std::string& message) {
@@ -125,7 +121,7 @@ void TemplateLoader::Report(const std::string& message) {
 GameObject* TemplateLoader::Instantiate(const Template& t, Transform* parent) {
     TemplateContext ctx;
     ctx.resolver = resolver_;
-    return Build(t.root, t.name, parent, ctx);
+    return Build(t.Root(), t.path(), parent, ctx);
 }
 
 GameObject* TemplateLoader::InstantiateText(std::string_view text, Transform* parent) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/Template.h"
 #include "engine/ui/AssetResolver.h"
 #include "engine/ui/TemplateFields.h"
 
@@ -15,10 +16,6 @@ class GameObject;
 class Transform;
 
 // A parsed node tree (see content/TEMPLATES.md for the format).
-struct Template {
-    std::string name;
-    nlohmann::ordered_json root;
-};
 using TemplatePtr = std::shared_ptr<const Template>;
 
 // Builds objects from templates and clones live trees. Components are made
@@ -32,12 +29,13 @@ public:
     explicit TemplateLoader(AssetResolver* resolver = nullptr);
     void SetResolver(AssetResolver* resolver) { resolver_ = resolver; }
 
-    // Null (and a log line) when the text is not JSON or not a node.
-    static TemplatePtr Parse(std::string_view text, std::string name = "template");
+    // Null (and a log line) when the text is not JSON or not a node. The path
+    // names the template in messages.
+    static TemplatePtr Parse(std::string_view text, std::string path = "template");
     static TemplatePtr LoadFile(const std::string& path);
 
     // The instance under parent, keeping the template's local placement; its
-    // root is named "<name>(Clone)". Null on failure.
+    // root is named after the root node with "(Clone)" added. Null on failure.
     GameObject* Instantiate(const Template& t, Transform* parent = nullptr);
     GameObject* InstantiateText(std::string_view text, Transform* parent = nullptr);
     // A copy of a live tree under parent (at the scene root when null),

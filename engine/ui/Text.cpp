@@ -188,6 +188,7 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
             cmd->gradientBottomColor = low;
             cmd->rotation = std::fabs(rotation) < 1e-3f ? 0.0f : rotation;
             cmd->source = ctx.source;
+            ApplyMaterial(*cmd);
         }
         Vector3 origin{bottom.position.x, bottom.position.y + face.Descent(g.size), 0};
         cmd->glyphs.push_back({static_cast<std::uint32_t>(g.codepoint), ctx.Map(origin)});

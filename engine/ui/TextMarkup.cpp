@@ -1,12 +1,12 @@
 #include "engine/ui/TextMarkup.h"
 
+#include "engine/core/Utf8.h"
+
 #include <charconv>
 #include <optional>
 
 namespace engine {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 struct Style {
     float size;
@@ -72,50 +72,6 @@ std::optional<Tag> ReadTag(std::string_view s, const Style& current) {
 
 }  // namespace
 
-std::u32string DecodeUtf8(std::string_view s) {
-    static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
-    std::u32string out;
-    out.reserve(s.size());
-    for (std::size_t i = 0; i < s.size();) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int extra;
-        char32_t cp;
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = b & 0x07;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        bool ok = i + static_cast<std::size_t>(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not text.
-        if (!ok || cp < kMinimum[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<std::size_t>(extra) + 1;
-    }
-    return out;
-}
-
 std::vector<TextRun> ParseTextMarkup(std::string_view utf8, bool richText, float size, bool bold, Color color) {
     std::vector<TextRun> runs;
     std::vector<std::pair<TagKind, Style>> stack;  // style before each open tag
@@ -123,7 +79,7 @@ std::vector<TextRun> ParseTextMarkup(std::string_view utf8, bool richText, float
     std::string pending;
     auto flush = [&] {
         if (pending.empty()) return;
-        runs.push_back({DecodeUtf8(pending), style.size, style.bold, style.color});
+        runs.push_back({Utf8::ToCodePoints(pending), style.size, style.bold, style.color});
         pending.clear();
     };
     for (std::size_t i = 0; i < utf8.size();) {

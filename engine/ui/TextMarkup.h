@@ -21,7 +21,4 @@ struct TextRun {
 // anything else (unknown or unbalanced tags) stays literal text.
 std::vector<TextRun> ParseTextMarkup(std::string_view utf8, bool richText, float size, bool bold, Color color);
 
-// UTF-8 to code points; malformed bytes become U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-
 }  // namespace engine

@@ -66,7 +66,7 @@ TEST_F(CanvasTest, CameraCanvasPutsHundredReferencePixelsInAWorldUnitAtAnySize) 
     auto* cam = camGo->AddComponent<Camera>();
     auto* canvas = MakeCanvas("main_canvas");
     auto* cv = canvas->GetComponent<Canvas>();
-    cv->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    cv->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
     cv->SetWorldCamera(cam);
     auto* card = Box(canvas, "card", {540 - 50, 960 - 50, 100, 100});
 

@@ -247,7 +247,7 @@ TEST_F(DrawListTest, CameraCanvasDrawsThroughItsCamera) {
     auto* cam = GameObject::Create("UI Camera")->AddComponent<Camera>();
     cam->transform()->SetPosition({1, 0, -10});  // one world unit right: everything shifts left
     auto* canvas = MakeCanvas("main_canvas");
-    canvas->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
     canvas->GetComponent<Canvas>()->SetWorldCamera(cam);
     ImageBox(canvas, "card", {0, 0, 100, 100});
     Step();
@@ -255,4 +255,31 @@ TEST_F(DrawListTest, CameraCanvasDrawsThroughItsCamera) {
     const DrawCommand* c = Find(Frame(), "main_canvas/card");
     // The canvas follows its camera, so the card stays in the bottom-left corner.
     ExpectRect(Bounds(*c), {0, 960 - 50, 50, 50}, "card through the camera");
+}
+
+TEST_F(DrawListTest, MaterialsPickBlendGreyAndTextureUse) {
+    auto* canvas = MakeCanvas("c");
+    auto sprite = std::make_shared<Sprite>(*Sprite::OfSize("icon", 10, 10));
+    sprite->texture = Tex(10, 10);
+    struct Case {
+        const char* shader;
+        BlendMode blend;
+        bool grey, textured;
+    } cases[] = {
+        {"UI/Default", BlendMode::Alpha, false, true},
+        {"UI/Gray", BlendMode::Alpha, true, true},
+        {"Particles/Additive", BlendMode::Additive, false, true},
+        {"Basic Color", BlendMode::Alpha, false, false},
+    };
+    for (auto& c : cases) {
+        auto* img = ImageBox(canvas, c.shader, {0, 0, 10, 10});
+        img->SetSprite(sprite);
+        img->SetMaterial(std::make_shared<Material>(std::string(c.shader) + ".mat", c.shader));
+        const DrawCommand* cmd = Find(Frame(), std::string("c/") + c.shader);
+        ASSERT_NE(cmd, nullptr);
+        EXPECT_EQ(cmd->blend, c.blend) << c.shader;
+        EXPECT_EQ(cmd->grayscale, c.grey) << c.shader;
+        EXPECT_EQ(cmd->texture != nullptr, c.textured) << c.shader;
+        img->gameObject()->SetActive(false);
+    }
 }

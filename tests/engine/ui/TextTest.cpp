@@ -124,6 +124,7 @@ TEST_F(TextTest, RichTextRunsBecomeSeparateStyledCommands) {
         {"<b><size=30>a</size>b</b>", 2, 2},
         {"<size=9999>a</size>", 1, 19},
         {"a < b", 1, 5},
+        {"a\xFF" "b", 1, 3},  // a bad byte is one replacement character
     };
     for (auto& c : cases) {
         auto runs = ParseTextMarkup(c.markup, true, 20, false, Color::white());
@@ -167,13 +168,4 @@ TEST_F(TextTest, DrawnGlyphsFollowScaleTurnAndEffects) {
     EXPECT_EQ(texts[1]->color, (Color{0, 1, 0, 1}));
     EXPECT_LT(texts[1]->gradientBottomColor.g, 0.05f);
     EXPECT_EQ(texts[0]->color.a, 0.5f);  // the shadow
-}
-
-TEST(TextMarkup, DecodesUtf8AndReplacesMalformedBytes) {
-    EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::u32string{U'a', 0xE9, 0x20AC, 0x1F600}));
-    EXPECT_EQ(DecodeUtf8("\xFF"
-                         "a\xC3"),
-              (std::u32string{0xFFFD, U'a', 0xFFFD}));
-    EXPECT_EQ(DecodeUtf8("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));              // overlong slash
-    EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD}));  // a surrogate
 }
