@@ -24,7 +24,11 @@ private:
         int height = 960;
         float dpi = 96;
     };
-    static inline State s_{};
+    static State s_;
 };
+
+// Defined after the class: a nested type's member initialisers are not
+// usable inside the enclosing class itself.
+inline Screen::State Screen::s_{};
 
 }  // namespace engine
