@@ -1,40 +1,109 @@
 #include "app/App.h"
 
+#include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Random.h"
-#include "engine/scene/World.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputScriptPlayer.h"
+#include "engine/platform/LifeCycle.h"
+#include "engine/scene/World.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace spider::app {
 
-int Main(int argc, char** argv) {
-    auto parsed = ParseCommandLine(argc, argv);
-    if (!parsed.ok) {
-        std::fprintf(stderr, "%s\n\n%s", parsed.error.c_str(), Usage().c_str());
-        return 2;
-    }
-    if (parsed.options.help) {
-        std::fputs(Usage().c_str(), stdout);
-        return 0;
-    }
-    const Options& o = parsed.options;
-    if (o.seed) engine::Random::Global().Seed(*o.seed);
+namespace {
 
+// Exit codes: 0 done, 1 failed while running, 2 bad command line or input
+// script, 3 no display for a window.
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoDisplay = 3;
+
+std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::World& world, int& exitCode) {
+    if (o.inputScript.empty()) return nullptr;
+    engine::InputScript script;
+    auto r = script.Load(o.inputScript);
+    if (!r.ok) {
+        std::fprintf(stderr, "spider: --input %s: %s\n", o.inputScript.c_str(), r.error.c_str());
+        exitCode = kExitUsage;
+        return nullptr;
+    }
+    // Node paths need the UI to place nodes on the screen; until a resolver
+    // is set, path lines are reported and skipped.
+    return std::make_unique<engine::InputScriptPlayer>(std::move(script), engine::Input::Of(world));
+}
+
+int Run(const Options& o) {
+    if (o.seed) engine::Random::Global().Seed(*o.seed);
     engine::World world;
     engine::SystemClock clock;
     world.SetRealtimeClock(&clock);
+
+    int exitCode = 0;
+    auto script = LoadScript(o, world, exitCode);
+    if (exitCode) return exitCode;
+
+    BackendSettings bs;
+    bs.offscreen = o.offscreen;
+    bs.width = o.width.value_or(0);
+    bs.height = o.height.value_or(0);
+    bs.muteDevice = o.muteDevice;
+    bs.keepLastFrame = !o.screenshot.empty();
+    std::string error;
+    Backend::Failure failure = Backend::Failure::None;
+    GameLoop::InstallSignalHandlers();
+    auto backend = Backend::Create(world, bs, error, failure);
+    if (!backend) {
+        if (failure == Backend::Failure::NoDisplay) {
+            std::fprintf(stderr, "spider: %s. Run with --offscreen to play without a window.\n", error.c_str());
+            return kExitNoDisplay;
+        }
+        std::fprintf(stderr, "spider: %s\n", error.c_str());
+        return kExitFailure;
+    }
+
     LoopSettings settings;
     settings.fixedStep = o.offscreen && !o.realtime;
     settings.frames = o.frames;
     settings.quitAfterSeconds = o.quitAfter;
     GameLoop loop(world, clock, settings);
-    GameLoop::InstallSignalHandlers();
+    engine::LifeCycle& life = engine::LifeCycle::Of(world);
+    loop.beforeFrame = [&] {
+        backend->PollEvents();
+        if (script) script->Advance(loop.GameSeconds());
+        if (life.quitRequested()) loop.RequestQuit();
+    };
+    loop.afterFrame = [&] {
+        backend->EndFrame();
+        if (life.quitRequested()) loop.RequestQuit();
+    };
     loop.Run();
+
+    if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot, error)) {
+        std::fprintf(stderr, "spider: the screenshot %s was not written: %s\n", o.screenshot.c_str(), error.c_str());
+        return kExitFailure;
+    }
     return 0;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    auto parsed = ParseCommandLine(argc, argv);
+    if (!parsed.ok) {
+        std::fprintf(stderr, "%s\n\n%s", parsed.error.c_str(), Usage().c_str());
+        return kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    return Run(parsed.options);
 }
 
 }  // namespace spider::app
