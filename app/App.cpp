@@ -83,6 +83,12 @@ int Run(const Options& o) {
         if (life.quitRequested()) loop.RequestQuit();
     };
     loop.Run();
+    if (o.offscreen) {
+        char summary[96];
+        std::snprintf(summary, sizeof summary, "spider: ended after %ld frames, %.6g s of game time", loop.FramesRun(),
+                      loop.GameSeconds());
+        engine::Log::Info(summary);
+    }
 
     if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot, error)) {
         std::fprintf(stderr, "spider: the screenshot %s was not written: %s\n", o.screenshot.c_str(), error.c_str());
