@@ -15,7 +15,9 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("offscreen video does not start");
     t->videoStarted_ = true;
-    t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // XRGB8888: SDL's software blending has its fast paths for this format
+    // (about twice as fast as RGBA), and a frame is opaque anyway.
+    t->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!t->surface_) return fail("offscreen surface cannot be made");
     t->renderer_ = SDL_CreateSoftwareRenderer(t->surface_);
     if (!t->renderer_) return fail("software renderer cannot be made");

@@ -53,7 +53,12 @@ struct TtfFontFace::Impl {
         fonts[key] = font;  // a failure is remembered too, so it is not retried each glyph
         return font;
     }
-    static float Scale(float pixelSize) { return pixelSize > 0 ? pixelSize / float(RasterSize(pixelSize)) : 0; }
+    // Metrics follow the requested size smoothly between whole sizes; beyond
+    // the largest raster size they stop growing, as the drawn glyphs do.
+    static float Scale(float pixelSize) {
+        if (!(pixelSize > 0)) return 0;
+        return std::min(pixelSize, float(kMaxPixelSize)) / float(RasterSize(pixelSize));
+    }
 };
 
 int TtfFontFace::RasterSize(float pixelSize) {
