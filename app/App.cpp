@@ -11,8 +11,10 @@
 #include "engine/platform/LifeCycle.h"
 #include "engine/scene/World.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 namespace spider::app {
 
@@ -39,7 +41,8 @@ std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::
 }
 
 int Run(const Options& o) {
-    if (o.seed) engine::Random::Global().Seed(*o.seed);
+    // Seeded from the system unless a reproducible run asks for a seed.
+    engine::Random::Global().Seed(o.seed ? *o.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
     engine::World world;
     engine::SystemClock clock;
     world.SetRealtimeClock(&clock);
