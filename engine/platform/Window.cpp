@@ -33,11 +33,11 @@ KeyCode ToKeyCode(SDL_Keycode k) {
 std::optional<WindowEvent> FromWindowEvent(const SDL_WindowEvent& w) {
     using T = WindowEvent::Type;
     switch (w.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return WindowEvent{T::Minimized};
+        // Not shown and hidden: X11 reports a new window as shown, hidden and
+        // shown again, which is no pause.
+        case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{T::Minimized};
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return WindowEvent{T::Restored};
+        case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent{T::Restored};
         case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{T::FocusGained};
         case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{T::FocusLost};
         case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{T::Resized};
