@@ -6,6 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/LifeCycle.h"
@@ -57,6 +59,7 @@ int Run(const Options& o) {
     bs.height = o.height.value_or(0);
     bs.muteDevice = o.muteDevice;
     bs.keepLastFrame = !o.screenshot.empty();
+    bs.title = engine::BuildInfo::kProductName;
     std::string error;
     Backend::Failure failure = Backend::Failure::None;
     GameLoop::InstallSignalHandlers();
@@ -76,6 +79,8 @@ int Run(const Options& o) {
     settings.quitAfterSeconds = o.quitAfter;
     GameLoop loop(world, clock, settings);
     engine::LifeCycle& life = engine::LifeCycle::Of(world);
+    // The game's own "quit" (a confirmed dialog) takes the same way out as the window's close box.
+    engine::Application::SetQuitHandler([&life] { life.RequestQuit(); });
     loop.beforeFrame = [&] {
         backend->PollEvents();
         if (script) script->Advance(loop.GameSeconds());
@@ -86,6 +91,7 @@ int Run(const Options& o) {
         if (life.quitRequested()) loop.RequestQuit();
     };
     loop.Run();
+    engine::Application::SetQuitHandler(nullptr);
     if (o.offscreen) {
         char summary[96];
         std::snprintf(summary, sizeof summary, "spider: ended after %ld frames, %.6g s of game time", loop.FramesRun(),

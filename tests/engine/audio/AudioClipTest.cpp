@@ -58,7 +58,8 @@ TEST(AudioClipTest, DecodesWavOggAndMp3ToTheirLength) {
         ASSERT_FALSE(c.bytes.empty()) << c.name;
         auto clip = AudioClip::Decode(c.name, c.bytes);
         ASSERT_TRUE(clip) << c.name;
-        EXPECT_EQ(clip->name(), c.name);
+        EXPECT_EQ(clip->name(), "tone");  // the file name without extension, as assets are named
+        EXPECT_EQ(clip->path(), c.name);
         EXPECT_NEAR(clip->length(), c.seconds, c.tolerance) << c.name;
         EXPECT_EQ(clip->frequency(), AudioClip::kFrequency);
         EXPECT_EQ(clip->pcm().size(), std::size_t(clip->samples()) * AudioClip::kChannels);
@@ -69,7 +70,7 @@ TEST(AudioClipTest, BytesThatAreNoSoundGiveNoClip) {
     LogCapture log;
     std::vector<std::uint8_t> junk(200, 0x5A);
     EXPECT_EQ(AudioClip::Decode("junk.mp3", junk), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "junk.mp3"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "junk.mp3"));
     EXPECT_EQ(AudioClip::Decode("empty.wav", {}), nullptr);
     auto wav = MakeWav(8000, 0.1);
     wav.resize(30);  // header cut short
