@@ -3,6 +3,8 @@
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
+#include "app/Preview.h"
+#include "app/UiConnection.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 3;
+constexpr long kPreviewFrames = 3;
 
 std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::World& world, int& exitCode) {
     if (o.inputScript.empty()) return nullptr;
@@ -73,10 +76,24 @@ int Run(const Options& o) {
         return kExitFailure;
     }
 
+    ConnectUi(world, *backend);
+    if (script) script->SetPathResolver(NodePathResolver(world));
+    std::unique_ptr<Preview> preview;
+    if (!o.preview.empty()) {
+        std::string packs = engine::Application::ProgramFolder() + "/" + engine::BuildInfo::kPackRoot;
+        preview = Preview::Load(world, o.preview, packs, backend->fonts(), error);
+        if (!preview) {
+            std::fprintf(stderr, "spider: --preview %s: %s\n", o.preview.c_str(), error.c_str());
+            return kExitUsage;
+        }
+    }
+
     LoopSettings settings;
     settings.fixedStep = o.offscreen && !o.realtime;
     settings.frames = o.frames;
     settings.quitAfterSeconds = o.quitAfter;
+    // An offscreen preview is one picture: a few frames let the layout settle.
+    if (preview && o.offscreen && !o.frames && !o.quitAfter) settings.frames = kPreviewFrames;
     GameLoop loop(world, clock, settings);
     engine::LifeCycle& life = engine::LifeCycle::Of(world);
     // The game's own "quit" (a confirmed dialog) takes the same way out as the window's close box.
