@@ -19,16 +19,14 @@ public:
     static void SetDpi(float dpi) { s_.dpi = dpi; }
 
 private:
+    // Plain values: a nested type's default initializers cannot be used
+    // before the enclosing class is complete.
     struct State {
-        int width = 540;
-        int height = 960;
-        float dpi = 96;
+        int width;
+        int height;
+        float dpi;
     };
-    static State s_;
+    static inline State s_{540, 960, 96};
 };
-
-// Defined after the class: a nested type's member initialisers are not
-// usable inside the enclosing class itself.
-inline Screen::State Screen::s_{};
 
 }  // namespace engine
