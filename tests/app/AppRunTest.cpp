@@ -1,3 +1,4 @@
+#include "app/UiLayer.h"
 #include "engine/render/sdl/PngFile.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,48 @@ TEST_F(AppRunTest, WindowWithoutADisplaySaysSoAndPointsAtOffscreen) {
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("--offscreen"), std::string::npos) << r.err;
+}
+
+// A dark screen, a yellow panel in the middle, a red square at the bottom right.
+const char* kPreviewTemplate = R"({
+  "name": "preview_panel",
+  "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+  "components": [{"type": "Image", "color": "#203040"}],
+  "children": [
+    {"name": "card", "rectTransform": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [600, 800]},
+     "components": [{"type": "Image", "color": "#E0C040"}]},
+    {"name": "close_button",
+     "rectTransform": {"anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0], "anchoredPosition": [-40, 40],
+                       "sizeDelta": [200, 200]},
+     "components": [{"type": "Image", "color": "#C03030"}, {"type": "Button"}]}
+  ]
+})";
+
+TEST_F(AppRunTest, PreviewRendersOneTemplateOnTheReferenceCanvas) {
+    std::string file = Write("panel.prefab", kPreviewTemplate);
+    std::string shot = (dir / "preview.png").string();
+    auto r = Run("--offscreen --mute-device --preview '" + file + "' --screenshot '" + shot + "'");
+#if SPIDER_HAS_UI
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto png = engine::PngFile::Load(shot);
+    ASSERT_TRUE(png);
+    ASSERT_EQ(png->width, 540);
+    ASSERT_EQ(png->height, 960);
+    auto near = [&](int x, int y, int rr, int g, int b) {
+        const std::uint8_t* p = png->rgba.data() + (std::size_t(y) * 540 + std::size_t(x)) * 4;
+        return std::abs(p[0] - rr) <= 8 && std::abs(p[1] - g) <= 8 && std::abs(p[2] - b) <= 8;
+    };
+    EXPECT_TRUE(near(20, 480, 0x20, 0x30, 0x40));   // background
+    EXPECT_TRUE(near(270, 480, 0xE0, 0xC0, 0x40));  // the panel, 300 x 400 at half scale
+    EXPECT_TRUE(near(470, 890, 0xC0, 0x30, 0x30));  // the button, 20 px in from the corner
+    EXPECT_TRUE(near(530, 950, 0x20, 0x30, 0x40));
+#else
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("no UI layer"), std::string::npos) << r.err;
+#endif
+    auto bad = Run("--offscreen --mute-device --preview '" + Write("bad.prefab", "{ not json") + "'");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("bad.prefab"), std::string::npos) << bad.err;
 }
 
 TEST_F(AppRunTest, SigtermRunsTheQuitPathAndExitsCleanly) {
