@@ -1,8 +1,22 @@
+#include "app/UiLayer.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
+
+#if SPIDER_HAS_UI
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderService.h"
+#include "engine/ui/UiSystem.h"
+#endif
 
 #include <benchmark/benchmark.h>
 
@@ -109,5 +123,75 @@ BENCHMARK(BM_OffscreenFrame)
     ->Args({0, kTextRuns})
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
+
+#if SPIDER_HAS_UI
+// The same frame from a real UI tree: 150 images and 40 texts on one canvas,
+// turned into a draw list by the UI's builder.
+struct UiScene {
+    World world;
+    TtfFontLibrary fonts;
+    std::vector<TexturePtr> textures = CardTextures();
+
+    UiScene() {
+        Screen::SetSize(540, 960);
+        UiSystem::Of(world).SetFontLibrary(&fonts);
+        auto* canvas = world.CreateGameObject("main_canvas", true);
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+        for (int i = 0; i < kQuads; ++i) {
+            auto* go = world.CreateGameObject("card" + std::to_string(i), true);
+            go->transform()->SetParent(canvas->transform(), false);
+            auto* rt = go->rectTransform();
+            rt->SetAnchors({0, 0}, {0, 0});
+            rt->SetSizeDelta({100, 145});
+            rt->SetAnchoredPosition({float((i % 10) * 104 + 50), float((i / 10) * 116 + 80)});
+            if (i % 7 == 0) go->transform()->SetLocalEulerAngles({0, 0, 12});
+            go->AddComponent<Image>()->SetSprite(Sprite::Create("card", textures[std::size_t(i) % textures.size()]));
+        }
+        for (int r = 0; r < kTextRuns; ++r) {
+            auto* go = world.CreateGameObject("label" + std::to_string(r), true);
+            go->transform()->SetParent(canvas->transform(), false);
+            auto* rt = go->rectTransform();
+            rt->SetAnchors({0, 0}, {0, 0});
+            rt->SetSizeDelta({260, 60});
+            rt->SetAnchoredPosition({float((r % 4) * 260 + 130), float((r / 4) * 180 + 60)});
+            auto* text = go->AddComponent<Text>();
+            text->SetFontSize(48);
+            text->SetText("Score 12,345");
+        }
+        world.Step(1.0 / 120.0);  // layout and text settle
+    }
+};
+
+void BM_UiDrawListBuild(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    UiScene scene;
+    DrawList list;
+    for (auto _ : state) {
+        UiRenderService::Of(scene.world).Build(list);
+        benchmark::DoNotOptimize(list.commands.data());
+    }
+    state.counters["commands"] = double(list.commands.size());
+}
+BENCHMARK(BM_UiDrawListBuild)->Unit(benchmark::kMillisecond);
+
+void BM_UiOffscreenFrame(benchmark::State& state) {
+    Log::SetConsoleEnabled(false);
+    UiScene scene;
+    auto target = OffscreenTarget::Create(540, 960);
+    if (!target) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    DrawList list;
+    SdlRenderer renderer(target->renderer(), scene.fonts);
+    for (auto _ : state) {
+        UiRenderService::Of(scene.world).Build(list);
+        renderer.Render(list);
+        renderer.Present();
+    }
+}
+BENCHMARK(BM_UiOffscreenFrame)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

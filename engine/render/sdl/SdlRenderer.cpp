@@ -78,7 +78,7 @@ struct SdlRenderer::Impl {
         scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
         scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
         clips.clear();
-        stats.drawCalls = stats.skippedCommands = 0;
+        stats.drawCalls = stats.skippedCommands = stats.rectCopies = 0;
     }
 
     bool ClippedAway() const { return !clips.empty() && clips.back().empty(); }
@@ -122,6 +122,79 @@ struct SdlRenderer::Impl {
         return std::all_of(cmd.indices.begin(), cmd.indices.end(), [n](std::uint32_t i) { return i < n; });
     }
 
+    // Two triangles over four corners that meet along a diagonal: a rectangle
+    // when the corners line up with the axes.
+    static bool IsQuad(const DrawCommand& cmd) {
+        if (cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
+        int uses[4] = {0, 0, 0, 0};
+        for (std::uint32_t i : cmd.indices) {
+            if (i >= 4) return false;
+            ++uses[i];
+        }
+        for (int t = 0; t < 6; t += 3)
+            if (cmd.indices[t] == cmd.indices[t + 1] || cmd.indices[t + 1] == cmd.indices[t + 2] ||
+                cmd.indices[t] == cmd.indices[t + 2])
+                return false;
+        int shared[2], n = 0;
+        for (int v = 0; v < 4; ++v) {
+            if (uses[v] == 0 || uses[v] > 2) return false;
+            if (uses[v] == 2) shared[n++] = v;
+        }
+        if (n != 2) return false;
+        const Vector2 a = cmd.vertices[std::size_t(shared[0])].position, b = cmd.vertices[std::size_t(shared[1])].position;
+        return a.x != b.x && a.y != b.y;
+    }
+
+    // An unrotated quad of one colour is a rectangle copy. SDL's software
+    // renderer only finds that itself for one vertex order; the UI's order
+    // would cost four times as much as triangles.
+    bool TryDrawRect(const DrawCommand& cmd, SDL_Texture* tex) {
+        if (!IsQuad(cmd)) return false;
+        const auto& v = cmd.vertices;
+        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+        for (const DrawVertex& d : v) {
+            if (!(d.color == v[0].color)) return false;
+            x0 = std::min(x0, d.position.x), x1 = std::max(x1, d.position.x);
+            y0 = std::min(y0, d.position.y), y1 = std::max(y1, d.position.y);
+        }
+        // Each corner on the rectangle, u following x alone and v following y alone.
+        float uAt[2] = {NAN, NAN}, vAt[2] = {NAN, NAN};
+        for (const DrawVertex& d : v) {
+            bool left = d.position.x == x0, top = d.position.y == y0;
+            if ((!left && d.position.x != x1) || (!top && d.position.y != y1)) return false;
+            float& u = uAt[left ? 0 : 1];
+            float& w = vAt[top ? 0 : 1];
+            if ((!std::isnan(u) && u != d.uv.x) || (!std::isnan(w) && w != d.uv.y)) return false;
+            u = d.uv.x, w = d.uv.y;
+        }
+        SDL_Color c = ToSdl(v[0].color);
+        if (c.a == 0) return true;
+        SDL_FRect dst{x0 * scaleX, y0 * scaleY, (x1 - x0) * scaleX, (y1 - y0) * scaleY};
+        if (!tex) {
+            SDL_SetRenderDrawBlendMode(sdl, ToSdl(cmd.blend));
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(sdl, &dst);
+            return true;
+        }
+        const float tw = float(cmd.texture->width), th = float(cmd.texture->height);
+        float su0 = std::min(uAt[0], uAt[1]) * tw, su1 = std::max(uAt[0], uAt[1]) * tw;
+        float sv0 = std::min(vAt[0], vAt[1]) * th, sv1 = std::max(vAt[0], vAt[1]) * th;
+        auto whole = [](float f) { return std::abs(f - std::round(f)) < 0.01f; };
+        if (!whole(su0) || !whole(su1) || !whole(sv0) || !whole(sv1) || su0 < 0 || sv0 < 0 || su1 > tw || sv1 > th ||
+            su1 <= su0 || sv1 <= sv0)
+            return false;  // sub-pixel or repeating uvs: left to the triangles
+        SDL_Rect src{int(std::lround(su0)), int(std::lround(sv0)), int(std::lround(su1 - su0)),
+                     int(std::lround(sv1 - sv0))};
+        int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyExF(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return true;
+    }
+
     void DrawMesh(const DrawCommand& cmd) {
         if (cmd.vertices.empty()) return;
         SDL_Texture* tex = nullptr;
@@ -132,6 +205,11 @@ struct SdlRenderer::Impl {
         if (!ValidIndices(cmd)) {
             ReportOnce("mesh with bad indices from '" + cmd.source + "'; not drawn");
             ++stats.skippedCommands;
+            return;
+        }
+        if (TryDrawRect(cmd, tex)) {
+            ++stats.drawCalls;
+            ++stats.rectCopies;
             return;
         }
         vertices.clear();

@@ -23,6 +23,7 @@ public:
     struct Stats {
         int drawCalls = 0;       // last frame
         int skippedCommands = 0; // last frame: broken or fully clipped
+        int rectCopies = 0;      // last frame: quads drawn as rectangle copies
         std::size_t textures = 0;
         std::size_t glyphs = 0;
         std::size_t glyphPages = 0;

@@ -127,6 +127,38 @@ TEST_F(SdlRendererTest, TexturesAreSampledByUvAndTintedByVertexColour) {
     EXPECT_EQ(renderer->stats().textures, 2u);
 }
 
+// Unrotated quads take a faster path; whatever the corner order, mirroring
+// or index pattern, the picture must come out the same.
+TEST_F(SdlRendererTest, QuadsInAnyCornerOrderAndMirroredUvsDrawTheSame) {
+    TexturePtr quadrants = MakeTexture(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}});
+    auto quad = [&](float x, float y, float s, bool mirror, std::vector<std::uint32_t> indices) {
+        DrawCommand& cmd = list.commands.emplace_back();
+        cmd.texture = quadrants;
+        float u0 = mirror ? 1.0f : 0.0f, u1 = 1.0f - u0;
+        // Bottom-left, top-left, top-right, bottom-right, as the UI builds them.
+        cmd.vertices = {{{x, y + s}, Color::white(), {u0, 1}}, {{x, y}, Color::white(), {u0, 0}},
+                        {{x + s, y}, Color::white(), {u1, 0}}, {{x + s, y + s}, Color::white(), {u1, 1}}};
+        cmd.indices = std::move(indices);
+    };
+    quad(0, 0, 40, false, {0, 1, 2, 2, 3, 0});
+    quad(50, 0, 40, true, {0, 1, 2, 2, 3, 0});
+    quad(0, 50, 40, false, {1, 2, 3, 3, 0, 1});
+    Texture f = Frame();
+    EXPECT_EQ(renderer->stats().rectCopies, 3);
+    EXPECT_TRUE(Near(At(f, 10, 10), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(f, 30, 30), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(f, 60, 10), {0, 255, 0, 255}));  // mirrored
+    EXPECT_TRUE(Near(At(f, 80, 30), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(f, 10, 80), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(f, 10, 60), {255, 0, 0, 255}));
+
+    // Two triangles on one edge are not the rectangle: drawn as triangles.
+    list.commands.clear();
+    quad(0, 0, 40, false, {0, 1, 2, 0, 1, 3});
+    f = Frame();
+    EXPECT_EQ(renderer->stats().rectCopies, 0);
+}
+
 TEST_F(SdlRendererTest, RotatedMeshesFillTheirTrianglesWithInterpolatedColours) {
     DrawCommand& cmd = list.commands.emplace_back();
     cmd.kind = DrawCommand::Kind::Mesh;
