@@ -36,6 +36,44 @@ SDL_BlendMode ToSdl(BlendMode b) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Text shading and turning, in lists that carry them (the UI layer adds
+// these fields to text commands; older lists draw plain text).
+template <typename C>
+float TextRotation(const C& c) {
+    if constexpr (requires { c.rotation; }) return c.rotation;
+    else return 0;
+}
+template <typename C>
+bool TextGradient(const C& c, Color& bottom) {
+    if constexpr (requires { c.gradient; c.gradientBottomColor; }) {
+        bottom = c.gradientBottomColor;
+        return c.gradient;
+    } else {
+        return false;
+    }
+}
+
+// How one run's glyph quads are coloured and placed around their origins.
+struct GlyphStyle {
+    SDL_Color top, bottom;
+    bool gradient = false;
+    float ascent = 0, descent = 0;  // output pixels
+    float cosA = 1, sinA = 0;       // clockwise on screen (y down)
+    bool turned = false;
+
+    SDL_Color At(float dy) const {  // dy: below the origin, output pixels
+        if (!gradient) return top;
+        float h = ascent + descent;
+        float t = h > 0 ? std::clamp((dy + ascent) / h, 0.0f, 1.0f) : 0.0f;
+        auto mix = [t](std::uint8_t a, std::uint8_t b) { return std::uint8_t(std::lround(a + (b - a) * t)); };
+        return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
+    }
+    SDL_FPoint Place(float ox, float oy, float dx, float dy) const {
+        if (!turned) return {ox + dx, oy + dy};
+        return {ox + dx * cosA - dy * sinA, oy + dx * sinA + dy * cosA};
+    }
+};
+
 struct ClipRect {
     float x0, y0, x1, y1;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -228,9 +266,27 @@ struct SdlRenderer::Impl {
         ++stats.drawCalls;
     }
 
+    GlyphStyle StyleOf(const DrawCommand& cmd, const TtfFontFace& face) const {
+        GlyphStyle st;
+        st.top = ToSdl(cmd.color);
+        Color bottom;
+        st.gradient = TextGradient(cmd, bottom);
+        st.bottom = st.gradient ? ToSdl(bottom) : st.top;
+        st.ascent = face.Ascent(cmd.pixelSize) * scaleY;
+        st.descent = face.Descent(cmd.pixelSize) * scaleY;
+        const float degrees = TextRotation(cmd);
+        if (std::isfinite(degrees) && degrees != 0) {
+            const float radians = degrees * 3.14159265f / 180.0f;
+            st.cosA = std::cos(radians);
+            st.sinA = std::sin(radians);
+            st.turned = true;
+        }
+        return st;
+    }
+
     // Collects a run's glyph quads per atlas page; false when the atlas
     // started over meanwhile (earlier quads point at pages now gone).
-    bool CollectGlyphs(const DrawCommand& cmd, const TtfFontFace& face, SDL_Color color) {
+    bool CollectGlyphs(const DrawCommand& cmd, const TtfFontFace& face, const GlyphStyle& st) {
         const int generation = atlas.generation();
         for (auto& page : pageVertices) page.clear();
         const float inv = 1.0f / float(GlyphAtlas::kPageSize);
@@ -240,25 +296,27 @@ struct SdlRenderer::Impl {
             if (e.page < 0) continue;
             if (pageVertices.size() <= std::size_t(e.page)) pageVertices.resize(std::size_t(e.page) + 1);
             // Whole-pixel pen positions keep glyphs crisp.
-            float x0 = std::round(g.origin.x * scaleX) + float(e.left) * scaleX;
-            float y0 = std::round(g.origin.y * scaleY) + float(e.top) * scaleY;
-            float x1 = x0 + float(e.width) * scaleX, y1 = y0 + float(e.height) * scaleY;
-            float u0 = float(e.x) * inv, v0 = float(e.y) * inv;
-            float u1 = float(e.x + e.width) * inv, v1 = float(e.y + e.height) * inv;
+            const float ox = std::round(g.origin.x * scaleX), oy = std::round(g.origin.y * scaleY);
+            const float dx0 = float(e.left) * scaleX, dy0 = float(e.top) * scaleY;
+            const float dx1 = dx0 + float(e.width) * scaleX, dy1 = dy0 + float(e.height) * scaleY;
+            const float u0 = float(e.x) * inv, v0 = float(e.y) * inv;
+            const float u1 = float(e.x + e.width) * inv, v1 = float(e.y + e.height) * inv;
+            const SDL_Color top = st.At(dy0), bottom = st.At(dy1);
             auto& out = pageVertices[std::size_t(e.page)];
-            out.push_back({{x0, y0}, color, {u0, v0}});
-            out.push_back({{x1, y0}, color, {u1, v0}});
-            out.push_back({{x1, y1}, color, {u1, v1}});
-            out.push_back({{x0, y1}, color, {u0, v1}});
+            out.push_back({st.Place(ox, oy, dx0, dy0), top, {u0, v0}});
+            out.push_back({st.Place(ox, oy, dx1, dy0), top, {u1, v0}});
+            out.push_back({st.Place(ox, oy, dx1, dy1), bottom, {u1, v1}});
+            out.push_back({st.Place(ox, oy, dx0, dy1), bottom, {u0, v1}});
         }
         return true;
     }
 
     void DrawText(const DrawCommand& cmd) {
         const TtfFontFace* face = fonts.TtfFace(cmd.font);
-        SDL_Color color = ToSdl(cmd.color);
-        if (!face || cmd.glyphs.empty() || color.a == 0 || !(cmd.pixelSize > 0)) return;
-        if (!CollectGlyphs(cmd, *face, color) && !CollectGlyphs(cmd, *face, color)) {
+        if (!face || cmd.glyphs.empty() || !(cmd.pixelSize > 0)) return;
+        const GlyphStyle style = StyleOf(cmd, *face);
+        if (style.top.a == 0 && style.bottom.a == 0) return;
+        if (!CollectGlyphs(cmd, *face, style) && !CollectGlyphs(cmd, *face, style)) {
             ReportOnce("a text run does not fit the glyph atlas");
             return;
         }

@@ -49,6 +49,19 @@ void AddRect(DrawList& list, float x, float y, float w, float h, Color c, Textur
     list.AddQuad(std::move(tex), corners, uvs, c);
 }
 
+// Shaded and turned text, where the list's text commands carry those fields.
+template <typename C>
+bool StyleText(C& cmd, Color bottom, float degrees) {
+    if constexpr (requires { cmd.gradient; cmd.gradientBottomColor; cmd.rotation; }) {
+        cmd.gradient = true;
+        cmd.gradientBottomColor = bottom;
+        cmd.rotation = degrees;
+        return true;
+    } else {
+        return false;
+    }
+}
+
 class SdlRendererTest : public ::testing::Test {
 protected:
     void Open(int w, int h) {
@@ -238,6 +251,33 @@ TEST_F(SdlRendererTest, TextIsDrawnAtTheLayoutsGlyphOrigins) {
     EXPECT_GT(maxX, pen - 10);
     EXPECT_GE(renderer->stats().glyphs, 1u);
     EXPECT_EQ(renderer->stats().drawCalls, 1);  // one call for the run
+}
+
+TEST_F(SdlRendererTest, TextShadesFromTopToBottomAndTurnsAboutItsOrigin) {
+    Open(180, 320);
+    list.clearColor = Color::black();
+    DrawCommand& cmd = list.commands.emplace_back();
+    cmd.kind = DrawCommand::Kind::Text;
+    cmd.pixelSize = 80;
+    cmd.color = Color::red();
+    const Vector2 origin{40, 150};
+    cmd.glyphs.push_back({'I', origin});
+    if (!StyleText(cmd, Color::blue(), 90)) GTEST_SKIP() << "text commands carry no gradient or rotation here";
+    auto bar = fonts.TtfFace("")->Rasterize('I', 80, false);
+    ASSERT_TRUE(bar);
+    Texture f = Frame();
+    // Turned a quarter clockwise, the upright bar lies to the right of the
+    // origin: its top (red) at the far end, its foot (blue) near the origin.
+    const int y = int(origin.y) + bar->left + bar->width / 2;
+    const int height = -bar->top;
+    Rgba farEnd = At(f, int(origin.x) + height - 4, y);
+    Rgba nearEnd = At(f, int(origin.x) + 4, y);
+    EXPECT_GT(farEnd.r, 150);
+    EXPECT_LT(farEnd.b, 110);
+    EXPECT_GT(nearEnd.b, 90);
+    EXPECT_LT(nearEnd.r, farEnd.r);
+    // Nothing where the bar would stand unturned.
+    EXPECT_TRUE(Near(At(f, int(origin.x) + bar->left + bar->width / 2, int(origin.y) - height / 2), {0, 0, 0, 255}));
 }
 
 TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheOutputSize) {
