@@ -60,6 +60,20 @@ std::optional<ContentList> ReadContentList(const std::string& path) {
         Fail("bad root or resources folder");
         return std::nullopt;
     }
+    if (auto loose = doc.find("streaming_files"); loose != doc.end()) {
+        if (!loose->is_object()) {
+            Fail("\"streaming_files\" must be an object");
+            return std::nullopt;
+        }
+        for (const auto& [name, source] : loose->items()) {
+            if (!source.is_string() || !engine::Files::IsSafeRelativePath(name) ||
+                !engine::Files::IsSafeRelativePath(source.get<std::string>())) {
+                Fail("bad streaming file " + name);
+                return std::nullopt;
+            }
+            list.streamingFiles[name] = source.get<std::string>();
+        }
+    }
     auto packs = doc.find("packs");
     if (packs == doc.end() || !packs->is_array()) {
         Fail("\"packs\" must be an array");

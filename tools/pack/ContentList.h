@@ -18,6 +18,8 @@ struct ContentList {
     std::string root = "Vospel-GooglePlay";
     std::string resources;  // folder below content/ copied to the built-in resources, or ""
     std::vector<PackSource> packs;
+    // Loose shipped files (the streaming assets): output name -> source below content/.
+    std::map<std::string, std::string> streamingFiles;
 };
 
 // Reads content/packs.json. Unknown members are ignored; a missing file is an

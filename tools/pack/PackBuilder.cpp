@@ -32,6 +32,7 @@ private:
     bool BuildPack(const PackSource& pack, engine::AssetPackManifest& manifest);
     bool AddFolder(const std::string& folder, engine::PackWriter& writer);
     bool CopyResources();
+    bool CopyStreamingFiles();
     void RemoveStale(const std::string& folder);
     bool WriteDepfile();
 
@@ -103,6 +104,17 @@ bool Builder::CopyResources() {
     return true;
 }
 
+bool Builder::CopyStreamingFiles() {
+    for (const auto& [name, source] : list_.streamingFiles) {
+        const std::string from = options_.contentDir + "/" + source;
+        if (!Files::Exists(from)) return Fail("missing streaming file " + from);
+        auto bytes = Files::ReadBytes(from);
+        if (!bytes || !Write(options_.outDir + "/" + name, *bytes)) return Fail("cannot copy " + from);
+        report_.inputs.push_back(from);
+    }
+    return true;
+}
+
 void Builder::RemoveStale(const std::string& folder) {
     for (const auto& file : Files::ListFilesRecursive(folder)) {
         if (!produced_.count(file)) Files::Delete(file);
@@ -147,7 +159,8 @@ BuildReport Builder::Run() {
     // The lists are shipped beside the packs and read by the game as built-in resources.
     if (!Write(shipped + "/builds_files_both", both) || !Write(shipped + "/builds_local", local) ||
         !Write(options_.outDir + "/Resources/builds_files_both.txt", both) ||
-        !Write(options_.outDir + "/Resources/builds_local.txt", local) || !CopyResources()) {
+        !Write(options_.outDir + "/Resources/builds_local.txt", local) || !CopyResources() ||
+        !CopyStreamingFiles()) {
         return report_;
     }
     RemoveStale(shipped);

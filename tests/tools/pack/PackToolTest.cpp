@@ -99,7 +99,8 @@ TEST_F(PackToolRun, BuildsPacksListsAndResourcesAndOnlyRewritesChanges) {
     Files::ReplaceWhole(content + "/packs/two/b.txt", std::string("two"));
     Files::ReplaceWhole(content + "/resources/development_date.txt", std::string("2024-01-01"));
     Files::ReplaceWhole(dir / "system/font.ttf", std::string("\x00\x01\x00\x00font", 8));
-    WriteContent(R"({"resources":"resources","future_field":[1],"packs":[
+    Files::ReplaceWhole(content + "/streaming/PokerData.txt", std::string("[]"));
+    WriteContent(R"({"resources":"resources","future_field":[1],"streaming_files":{"PokerData.txt":"streaming/PokerData.txt"},"packs":[
         {"name":"one.assetbundle","dir":"packs/one","note":"unknown members are harmless"},
         {"name":"two.assetbundle","dir":"packs/two","list":"local",
          "system_files":{"fonts/font.ttf":")" + dir / "system/font.ttf" + R"("}}]})");
@@ -114,6 +115,7 @@ TEST_F(PackToolRun, BuildsPacksListsAndResourcesAndOnlyRewritesChanges) {
     EXPECT_EQ(Files::ReadText(Out("Vospel-GooglePlay/builds_files_both")), "Vospel-GooglePlay/one.assetbundle\n");
     EXPECT_EQ(Files::ReadText(Out("Vospel-GooglePlay/builds_local")), "Vospel-GooglePlay/two.assetbundle\n");
     EXPECT_EQ(Files::ReadText(Out("Resources/development_date.txt")), "2024-01-01");
+    EXPECT_EQ(Files::ReadText(Out("PokerData.txt")), "[]");
 
     auto manifest = AssetPackManifest::FromPack(*AssetPack::LoadFromFile(Out("Vospel-GooglePlay/Vospel-GooglePlay.assetbundle")));
     ASSERT_TRUE(manifest);
@@ -146,6 +148,10 @@ TEST_F(PackToolRun, BadContentListsFailTheBuild) {
         R"({"packs":[{"name":"x.assetbundle","dir":"packs/x","system_files":{"../f.ttf":"/usr/share/fonts"}}]})",
         R"({"packs":[{"name":"x.assetbundle","dir":"packs/x","system_files":{"f.ttf":"/no/such/font.ttf"}}]})",
         R"({"resources":"../up","packs":[]})",
+        R"({"streaming_files":{"../evil.assetbundle":"streaming/x"},"packs":[]})",
+        R"({"streaming_files":{"x.txt":"/etc/passwd"},"packs":[]})",
+        R"({"streaming_files":{"x.txt":"streaming/missing.txt"},"packs":[]})",
+        R"({"streaming_files":["x"],"packs":[]})",
     };
     for (const char* list : lists) {
         WriteContent(list);
