@@ -2,6 +2,7 @@
 
 #include "app/Backend.h"
 #include "app/UiLayer.h"
+#include "engine/render/sdl/TtfFontLibrary.h"
 #include "engine/scene/World.h"
 
 #if SPIDER_HAS_UI

@@ -40,7 +40,8 @@ std::vector<TexturePtr> CardTextures() {
         t->height = 145;
         t->name = "card" + std::to_string(k);
         t->rgba.resize(std::size_t(t->width * t->height * 4));
-        for (std::size_t i = 0; i < t->rgba.size(); ++i) t->rgba[i] = std::uint8_t((i * 7 + std::size_t(k) * 31) & 0xFF);
+        for (std::size_t i = 0; i < t->rgba.size(); ++i)
+            t->rgba[i] = std::uint8_t((i * 7 + std::size_t(k) * 31) & 0xFF);
         out.push_back(t);
     }
     return out;

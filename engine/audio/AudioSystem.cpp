@@ -8,7 +8,8 @@ namespace engine {
 
 AudioSystem::AudioSystem(World& world) : world_(world), device_(std::make_unique<SilentDevice>()) {
     // Early in the frame: a sound that ended by now is no longer playing in Update.
-    phaseToken_ = world_.AddPhaseHandler(FramePhase::Input, [this] { device_->Update(Time::unscaledDeltaTimeAsDouble()); });
+    phaseToken_ =
+        world_.AddPhaseHandler(FramePhase::Input, [this] { device_->Update(Time::unscaledDeltaTimeAsDouble()); });
 }
 
 AudioSystem::~AudioSystem() {

@@ -69,13 +69,16 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
     std::string raw;
     double last = 0;
     for (int lineNo = 1; std::getline(in, raw); ++lineNo) {
-        auto fail = [lineNo](const std::string& why) { return ParseResult{false, "line " + std::to_string(lineNo) + ": " + why}; };
+        auto fail = [lineNo](const std::string& why) {
+            return ParseResult{false, "line " + std::to_string(lineNo) + ": " + why};
+        };
         std::string_view rest = Trim(raw);
         if (rest.empty() || rest.front() == '#') continue;
         InputScriptEvent e;
         e.line = lineNo;
         std::string_view timeWord = NextWord(rest);
-        if (!ParseDouble(timeWord, e.time) || e.time < 0) return fail("'" + std::string(timeWord) + "' is no time in seconds");
+        if (!ParseDouble(timeWord, e.time) || e.time < 0)
+            return fail("'" + std::string(timeWord) + "' is no time in seconds");
         if (e.time < last) return fail("times must not go backwards");
         last = e.time;
         std::string_view verb = NextWord(rest);

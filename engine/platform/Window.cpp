@@ -143,7 +143,8 @@ void Window::PollEvents(WindowEventRouter& router) {
 
 void Window::QuerySize(int& windowW, int& windowH, int& pixelW, int& pixelH) const {
     SDL_GetWindowSize(window_, &windowW, &windowH);
-    if (SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH) != 0) SDL_GetWindowSizeInPixels(window_, &pixelW, &pixelH);
+    if (SDL_GetRendererOutputSize(renderer_, &pixelW, &pixelH) != 0)
+        SDL_GetWindowSizeInPixels(window_, &pixelW, &pixelH);
 }
 
 float Window::Dpi() const {

@@ -88,7 +88,8 @@ TEST_F(AppRunTest, InputScriptsAreCheckedBeforeTheRun) {
     auto good = Run("--offscreen --mute-device --frames 130 --input '" +
                     Write("good.txt", "# a tap\n0 press 10 10\n0.5 release 10 10\n1 key Escape\n") + "'");
     EXPECT_EQ(good.exitCode, 0) << good.err;
-    auto bad = Run("--offscreen --mute-device --frames 1 --input '" + Write("bad.txt", "0 press 1 1\n0.5 poke 1 1\n") + "'");
+    std::string badScript = Write("bad.txt", "0 press 1 1\n0.5 poke 1 1\n");
+    auto bad = Run("--offscreen --mute-device --frames 1 --input '" + badScript + "'");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("line 2"), std::string::npos) << bad.err;
     auto missing = Run("--offscreen --frames 1 --input '" + (dir / "none.txt").string() + "'");

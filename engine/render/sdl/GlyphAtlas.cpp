@@ -20,7 +20,8 @@ void GlyphAtlas::Reset() {
 }
 
 bool GlyphAtlas::AddPage() {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
     if (!t) {
         Log::Error(std::string("render: glyph page cannot be made: ") + SDL_GetError());
         return false;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/sdl/GlyphAtlas.h"
+#include "engine/render/sdl/GlyphStyle.h"
+#include "engine/render/sdl/QuadCopy.h"
+#include "engine/render/sdl/SdlConvert.h"
 #include "engine/render/sdl/SdlTextureCache.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 
@@ -17,62 +20,9 @@ namespace engine {
 
 namespace {
 
+using sdl::ToSdl;
+
 constexpr int kSweepEveryFrames = 120;
-
-std::uint8_t ToByte(float v) {
-    if (!(v > 0)) return 0;  // also NaN
-    if (v >= 1) return 255;
-    return static_cast<std::uint8_t>(std::lround(v * 255.0f));
-}
-
-SDL_Color ToSdl(const Color& c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
-
-SDL_BlendMode ToSdl(BlendMode b) {
-    switch (b) {
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-        case BlendMode::Alpha: break;
-    }
-    return SDL_BLENDMODE_BLEND;
-}
-
-// Text shading and turning, in lists that carry them (the UI layer adds
-// these fields to text commands; older lists draw plain text).
-template <typename C>
-float TextRotation(const C& c) {
-    if constexpr (requires { c.rotation; }) return c.rotation;
-    else return 0;
-}
-template <typename C>
-bool TextGradient(const C& c, Color& bottom) {
-    if constexpr (requires { c.gradient; c.gradientBottomColor; }) {
-        bottom = c.gradientBottomColor;
-        return c.gradient;
-    } else {
-        return false;
-    }
-}
-
-// How one run's glyph quads are coloured and placed around their origins.
-struct GlyphStyle {
-    SDL_Color top, bottom;
-    bool gradient = false;
-    float ascent = 0, descent = 0;  // output pixels
-    float cosA = 1, sinA = 0;       // clockwise on screen (y down)
-    bool turned = false;
-
-    SDL_Color At(float dy) const {  // dy: below the origin, output pixels
-        if (!gradient) return top;
-        float h = ascent + descent;
-        float t = h > 0 ? std::clamp((dy + ascent) / h, 0.0f, 1.0f) : 0.0f;
-        auto mix = [t](std::uint8_t a, std::uint8_t b) { return std::uint8_t(std::lround(a + (b - a) * t)); };
-        return {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
-    }
-    SDL_FPoint Place(float ox, float oy, float dx, float dy) const {
-        if (!turned) return {ox + dx, oy + dy};
-        return {ox + dx * cosA - dy * sinA, oy + dx * sinA + dy * cosA};
-    }
-};
 
 struct ClipRect {
     float x0, y0, x1, y1;
@@ -160,79 +110,6 @@ struct SdlRenderer::Impl {
         return std::all_of(cmd.indices.begin(), cmd.indices.end(), [n](std::uint32_t i) { return i < n; });
     }
 
-    // Two triangles over four corners that meet along a diagonal: a rectangle
-    // when the corners line up with the axes.
-    static bool IsQuad(const DrawCommand& cmd) {
-        if (cmd.vertices.size() != 4 || cmd.indices.size() != 6) return false;
-        int uses[4] = {0, 0, 0, 0};
-        for (std::uint32_t i : cmd.indices) {
-            if (i >= 4) return false;
-            ++uses[i];
-        }
-        for (int t = 0; t < 6; t += 3)
-            if (cmd.indices[t] == cmd.indices[t + 1] || cmd.indices[t + 1] == cmd.indices[t + 2] ||
-                cmd.indices[t] == cmd.indices[t + 2])
-                return false;
-        int shared[2], n = 0;
-        for (int v = 0; v < 4; ++v) {
-            if (uses[v] == 0 || uses[v] > 2) return false;
-            if (uses[v] == 2) shared[n++] = v;
-        }
-        if (n != 2) return false;
-        const Vector2 a = cmd.vertices[std::size_t(shared[0])].position, b = cmd.vertices[std::size_t(shared[1])].position;
-        return a.x != b.x && a.y != b.y;
-    }
-
-    // An unrotated quad of one colour is a rectangle copy. SDL's software
-    // renderer only finds that itself for one vertex order; the UI's order
-    // would cost four times as much as triangles.
-    bool TryDrawRect(const DrawCommand& cmd, SDL_Texture* tex) {
-        if (!IsQuad(cmd)) return false;
-        const auto& v = cmd.vertices;
-        float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
-        for (const DrawVertex& d : v) {
-            if (!(d.color == v[0].color)) return false;
-            x0 = std::min(x0, d.position.x), x1 = std::max(x1, d.position.x);
-            y0 = std::min(y0, d.position.y), y1 = std::max(y1, d.position.y);
-        }
-        // Each corner on the rectangle, u following x alone and v following y alone.
-        float uAt[2] = {NAN, NAN}, vAt[2] = {NAN, NAN};
-        for (const DrawVertex& d : v) {
-            bool left = d.position.x == x0, top = d.position.y == y0;
-            if ((!left && d.position.x != x1) || (!top && d.position.y != y1)) return false;
-            float& u = uAt[left ? 0 : 1];
-            float& w = vAt[top ? 0 : 1];
-            if ((!std::isnan(u) && u != d.uv.x) || (!std::isnan(w) && w != d.uv.y)) return false;
-            u = d.uv.x, w = d.uv.y;
-        }
-        SDL_Color c = ToSdl(v[0].color);
-        if (c.a == 0) return true;
-        SDL_FRect dst{x0 * scaleX, y0 * scaleY, (x1 - x0) * scaleX, (y1 - y0) * scaleY};
-        if (!tex) {
-            SDL_SetRenderDrawBlendMode(sdl, ToSdl(cmd.blend));
-            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(sdl, &dst);
-            return true;
-        }
-        const float tw = float(cmd.texture->width), th = float(cmd.texture->height);
-        float su0 = std::min(uAt[0], uAt[1]) * tw, su1 = std::max(uAt[0], uAt[1]) * tw;
-        float sv0 = std::min(vAt[0], vAt[1]) * th, sv1 = std::max(vAt[0], vAt[1]) * th;
-        auto whole = [](float f) { return std::abs(f - std::round(f)) < 0.01f; };
-        if (!whole(su0) || !whole(su1) || !whole(sv0) || !whole(sv1) || su0 < 0 || sv0 < 0 || su1 > tw || sv1 > th ||
-            su1 <= su0 || sv1 <= sv0)
-            return false;  // sub-pixel or repeating uvs: left to the triangles
-        SDL_Rect src{int(std::lround(su0)), int(std::lround(sv0)), int(std::lround(su1 - su0)),
-                     int(std::lround(sv1 - sv0))};
-        int flip = (uAt[0] > uAt[1] ? SDL_FLIP_HORIZONTAL : 0) | (vAt[0] > vAt[1] ? SDL_FLIP_VERTICAL : 0);
-        SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
-        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_RenderCopyExF(sdl, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        return true;
-    }
-
     void DrawMesh(const DrawCommand& cmd) {
         if (cmd.vertices.empty()) return;
         SDL_Texture* tex = nullptr;
@@ -245,7 +122,7 @@ struct SdlRenderer::Impl {
             ++stats.skippedCommands;
             return;
         }
-        if (TryDrawRect(cmd, tex)) {
+        if (DrawQuadAsCopy(sdl, cmd, tex, scaleX, scaleY)) {
             ++stats.drawCalls;
             ++stats.rectCopies;
             return;
@@ -264,24 +141,6 @@ struct SdlRenderer::Impl {
         SDL_RenderGeometry(sdl, tex, vertices.data(), int(vertices.size()), indices.empty() ? nullptr : indices.data(),
                            int(indices.size()));
         ++stats.drawCalls;
-    }
-
-    GlyphStyle StyleOf(const DrawCommand& cmd, const TtfFontFace& face) const {
-        GlyphStyle st;
-        st.top = ToSdl(cmd.color);
-        Color bottom;
-        st.gradient = TextGradient(cmd, bottom);
-        st.bottom = st.gradient ? ToSdl(bottom) : st.top;
-        st.ascent = face.Ascent(cmd.pixelSize) * scaleY;
-        st.descent = face.Descent(cmd.pixelSize) * scaleY;
-        const float degrees = TextRotation(cmd);
-        if (std::isfinite(degrees) && degrees != 0) {
-            const float radians = degrees * 3.14159265f / 180.0f;
-            st.cosA = std::cos(radians);
-            st.sinA = std::sin(radians);
-            st.turned = true;
-        }
-        return st;
     }
 
     // Collects a run's glyph quads per atlas page; false when the atlas
@@ -314,7 +173,7 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCommand& cmd) {
         const TtfFontFace* face = fonts.TtfFace(cmd.font);
         if (!face || cmd.glyphs.empty() || !(cmd.pixelSize > 0)) return;
-        const GlyphStyle style = StyleOf(cmd, *face);
+        const GlyphStyle style = GlyphStyle::Of(cmd, *face, scaleY);
         if (style.top.a == 0 && style.bottom.a == 0) return;
         if (!CollectGlyphs(cmd, *face, style) && !CollectGlyphs(cmd, *face, style)) {
             ReportOnce("a text run does not fit the glyph atlas");

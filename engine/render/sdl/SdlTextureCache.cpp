@@ -29,7 +29,8 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& t) {
                    std::to_string(t.width) + "x" + std::to_string(t.height) + "; not drawn");
         return nullptr;
     }
-    SDL_Texture* sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+    SDL_Texture* sdl =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
     if (!sdl || SDL_UpdateTexture(sdl, nullptr, t.rgba.data(), t.width * 4) != 0) {
         Log::Error("render: texture '" + t.name + "' cannot be uploaded: " + SDL_GetError());
         if (sdl) SDL_DestroyTexture(sdl);

@@ -125,7 +125,8 @@ std::optional<GlyphBitmap> TtfFontFace::Rasterize(std::uint32_t codepoint, float
     int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
     SDL_LockSurface(argb);
     auto alphaAt = [argb](int x, int y) {
-        auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* bytes = static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bytes);
         return static_cast<std::uint8_t>(row[x] >> 24);
     };
     for (int y = 0; y < argb->h; ++y)

@@ -125,7 +125,8 @@ TEST_F(SdlRendererTest, ClipsNestAsIntersectionsAndPopRestores) {
 }
 
 TEST_F(SdlRendererTest, TexturesAreSampledByUvAndTintedByVertexColour) {
-    TexturePtr quadrants = MakeTexture(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}});
+    TexturePtr quadrants =
+        MakeTexture(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}});
     TexturePtr white = MakeTexture(1, 1, {{255, 255, 255, 255}});
     AddRect(list, 0, 0, 80, 80, Color::white(), quadrants);
     AddRect(list, 0, 100, 40, 40, Color(1, 0, 1, 1), white);
@@ -143,7 +144,8 @@ TEST_F(SdlRendererTest, TexturesAreSampledByUvAndTintedByVertexColour) {
 // Unrotated quads take a faster path; whatever the corner order, mirroring
 // or index pattern, the picture must come out the same.
 TEST_F(SdlRendererTest, QuadsInAnyCornerOrderAndMirroredUvsDrawTheSame) {
-    TexturePtr quadrants = MakeTexture(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}});
+    TexturePtr quadrants =
+        MakeTexture(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}});
     auto quad = [&](float x, float y, float s, bool mirror, std::vector<std::uint32_t> indices) {
         DrawCommand& cmd = list.commands.emplace_back();
         cmd.texture = quadrants;
