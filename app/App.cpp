@@ -13,6 +13,12 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/LifeCycle.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/scene/World.h"
 
 #include <cstdint>
@@ -45,9 +51,29 @@ std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::
     return std::make_unique<engine::InputScriptPlayer>(std::move(script), engine::Input::Of(world));
 }
 
+// The desktop's phone services; null (with the message printed) when another
+// game already runs on the data folder or the folder cannot be made.
+std::unique_ptr<engine::Platform> OpenPlatform(const Options& o) {
+    engine::DesktopOptions d;
+    d.dataDir = o.dataDir;
+    d.adsNone = o.ads == "none";
+    // Nobody can press an ad's close button in an unattended run.
+    d.autoCloseAds = o.offscreen && o.inputScript.empty();
+    std::string error;
+    auto platform = engine::Platform::CreateDesktop(d, error);
+    if (!platform) std::fprintf(stderr, "spider: %s\n", error.c_str());
+    return platform;
+}
+
 int Run(const Options& o) {
     // Seeded from the system unless a reproducible run asks for a seed.
     engine::Random::Global().Seed(o.seed ? *o.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    auto platform = OpenPlatform(o);
+    if (!platform) return kExitFailure;
+    engine::Platform::SetCurrent(platform.get());
+    struct Uninstall {
+        ~Uninstall() { engine::Platform::SetCurrent(nullptr); }
+    } uninstall;
     engine::World world;
     engine::SystemClock clock;
     world.SetRealtimeClock(&clock);
@@ -100,6 +126,9 @@ int Run(const Options& o) {
     engine::Application::SetQuitHandler([&life] { life.RequestQuit(); });
     loop.beforeFrame = [&] {
         backend->PollEvents();
+        // Work posted by other threads (downloads, ad reports) runs here, on the main thread.
+        engine::MainThreadQueue::Global().Drain(engine::Time::timeAsDouble());
+        platform->Update(engine::Time::unscaledDeltaTimeAsDouble());
         if (script) script->Advance(loop.GameSeconds());
         if (life.quitRequested()) loop.RequestQuit();
     };
@@ -109,6 +138,8 @@ int Run(const Options& o) {
     };
     loop.Run();
     engine::Application::SetQuitHandler(nullptr);
+    // The quit hooks have run; what they stored reaches the disk now.
+    if (!platform->settings().Save()) engine::Log::Error("the stored settings could not be written");
     if (o.offscreen) {
         char summary[96];
         std::snprintf(summary, sizeof summary, "spider: ended after %ld frames, %.6g s of game time", loop.FramesRun(),
@@ -133,6 +164,12 @@ int Main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (parsed.options.listReminders) {
+        // Reads the reminders file only: works while a game runs on the same folder.
+        std::string folder = engine::DataFolder::Resolve(parsed.options.dataDir);
+        std::fputs(engine::FileLocalNotifications::ListFromDataFolder(folder).c_str(), stdout);
         return 0;
     }
     return Run(parsed.options);
