@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -30,16 +32,46 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadOnes) {
 
 namespace {
 
-int RunSpider(const std::string& args) {
-    std::string cmd = std::string(SPIDER_BINARY_DIR) + "/spider " + args + " >/dev/null 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/spider-app-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dataDir = tmpl;
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+
+    int Run(const std::string& args, const std::string& suffix = " >/dev/null 2>&1") {
+        std::string cmd = std::string(SPIDER_BINARY_DIR) + "/spider --data-dir '" + dataDir + "' " + args + suffix;
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string dataDir;
+};
 
 }  // namespace
 
-TEST(AppTest, OffscreenFramesExitCleanlyAndUnknownFlagsExitTwo) {
-    EXPECT_EQ(RunSpider("--offscreen --frames 10"), 0);
-    EXPECT_EQ(RunSpider("--help"), 0);
-    EXPECT_EQ(RunSpider("--no-such-flag"), 2);
+TEST_F(AppTest, OffscreenFramesExitCleanlyAndUnknownFlagsExitTwo) {
+    EXPECT_EQ(Run("--offscreen --frames 10"), 0);
+    EXPECT_EQ(Run("--help"), 0);
+    EXPECT_EQ(Run("--no-such-flag"), 2);
+    EXPECT_EQ(Run("--list-reminders"), 0);
+}
+
+TEST_F(AppTest, OneGamePerDataFolder) {
+    // The first game holds the folder for a second of real time.
+    Run("--offscreen --realtime --mute-device --quit-after 1.5", " >/dev/null 2>&1 &");
+    const auto lock = std::filesystem::path(dataDir) / "spider.lock";
+    for (int i = 0; i < 100 && !std::filesystem::exists(lock); ++i) usleep(10000);
+    usleep(200000);
+    EXPECT_EQ(Run("--offscreen --frames 1"), 1);
+    EXPECT_EQ(Run("--list-reminders"), 0) << "listing does not need the lock";
+    // Once the first has quit, the folder is free again.
+    int rc = 1;
+    for (int i = 0; i < 40 && rc != 0; ++i) {
+        usleep(100000);
+        rc = Run("--offscreen --frames 1");
+    }
+    EXPECT_EQ(rc, 0);
 }

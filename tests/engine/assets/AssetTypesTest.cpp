@@ -39,7 +39,10 @@ std::shared_ptr<AssetPack> PackOfAllTypes() {
     w.Add("materials/gray_material.mat", std::string(R"({"shader":"UI/Gray","floats":{"_Radius":0.25},"vectors":{"_Color":[1,0.5,0,1]}})"));
     w.Add("materials/wave.mat", std::string(R"({"shader":"Effects/Wave"})"));
     w.Add("materials/broken.mat", std::string(R"({"floats":{}})"));
-    w.Add("sounds/click.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+    // A real WAV: mono 16-bit at 8000 Hz, 4 frames of silence.
+    w.Add("sounds/click.wav", std::string("RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x80\x3E\0\0"
+                                          "\x02\0\x10\0data\x08\0\0\0\0\0\0\0\0\0\0\0",
+                                          52));
     w.Add("sounds/fake.ogg", std::string("definitely not ogg"));
     w.Add("fonts/DejaVuSans.ttf", std::string("\x00\x01\x00\x00rest of a font", 18));
     w.Add("fonts/fake.ttf", std::string("<html>"));
@@ -131,7 +134,10 @@ TEST(AssetTypes, TextTemplateMaterialSoundAndFont) {
     EXPECT_EQ(gray->GetVector("_Color"), (std::array<float, 4>{1, 0.5f, 0, 1}));
     EXPECT_EQ(pack->LoadAsset<Material>("wave")->renderMode(), RenderMode::Normal);
 
-    EXPECT_EQ(pack->LoadAsset<AudioClip>("click")->bytes().size(), 16u);
+    auto click = pack->LoadAsset<AudioClip>("click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->name(), "click");
+    EXPECT_NEAR(click->length(), 4.0 / 8000, 1e-4);
     EXPECT_EQ(pack->LoadAsset<Font>("DejaVuSans")->name(), "DejaVuSans");
 }
 

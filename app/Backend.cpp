@@ -1,0 +1,136 @@
+#include "app/Backend.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixerDevice.h"
+#include "engine/audio/SilentDevice.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/LifeCycle.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowEventRouter.h"
+#include "engine/render/sdl/OffscreenTarget.h"
+#include "engine/render/sdl/PngFile.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/sdl/TtfFontLibrary.h"
+#include "engine/scene/World.h"
+
+namespace spider::app {
+
+using namespace engine;
+
+struct Backend::Impl {
+    World& world;
+    BackendSettings settings;
+    TtfFontLibrary fonts;
+    // Declared before the renderer: its textures must go first.
+    std::unique_ptr<OffscreenTarget> offscreen;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<SdlRenderer> renderer;
+    WindowLayout layout;
+    std::unique_ptr<WindowEventRouter> router;
+    DrawList lastFrame;
+    DrawList empty;
+    bool drewThisFrame = false;
+    std::string audioName = "silent";
+
+    Impl(World& w, const BackendSettings& s) : world(w), settings(s) {}
+    ~Impl() {
+        renderer.reset();
+        window.reset();
+        offscreen.reset();
+    }
+
+    bool OpenOffscreen(std::string& error) {
+        int w = settings.width > 0 ? settings.width : 540;
+        int h = settings.height > 0 ? settings.height : 960;
+        offscreen = OffscreenTarget::Create(w, h, &error);
+        if (!offscreen) return false;
+        renderer = std::make_unique<SdlRenderer>(offscreen->renderer(), fonts);
+        layout.Update(w, h, w, h);
+        return true;
+    }
+
+    bool OpenWindow(std::string& error, Failure& failure) {
+        WindowOptions options;
+        options.title = settings.title;
+        options.width = settings.width;
+        options.height = settings.height;
+        window = Window::Open(options, error);
+        if (!window) {
+            failure = error.rfind("no display", 0) == 0 ? Failure::NoDisplay : Failure::Other;
+            return false;
+        }
+        renderer = std::make_unique<SdlRenderer>(window->renderer(), fonts);
+        router = std::make_unique<WindowEventRouter>(Input::Of(world), LifeCycle::Of(world), layout);
+        router->querySize = [this](int& ww, int& wh, int& pw, int& ph) { window->QuerySize(ww, wh, pw, ph); };
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        window->QuerySize(ww, wh, pw, ph);
+        layout.Update(ww, wh, pw, ph);
+        Screen::SetDpi(window->Dpi());
+        return true;
+    }
+
+    void OpenAudio() {
+        std::unique_ptr<AudioDevice> device;
+        std::string why = "--mute-device";
+        if (!settings.muteDevice) device = SdlMixerDevice::Open(&why);
+        if (!device) {
+            Log::Info("audio: playing silently (" + why + ")");
+            device = std::make_unique<SilentDevice>();
+        }
+        audioName = device->name();
+        AudioSystem::Of(world).SetDevice(std::move(device));
+    }
+};
+
+Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Backend::~Backend() = default;
+
+std::unique_ptr<Backend> Backend::Create(World& world, const BackendSettings& settings, std::string& error,
+                                         Failure& failure) {
+    failure = Failure::None;
+    auto impl = std::make_unique<Impl>(world, settings);
+    bool ok = settings.offscreen ? impl->OpenOffscreen(error) : impl->OpenWindow(error, failure);
+    if (!ok) {
+        if (failure == Failure::None) failure = Failure::Other;
+        return nullptr;
+    }
+    Screen::SetSize(impl->layout.area().width, impl->layout.area().height);
+    impl->OpenAudio();
+    return std::unique_ptr<Backend>(new Backend(std::move(impl)));
+}
+
+void Backend::PollEvents() {
+    if (impl_->window) impl_->window->PollEvents(*impl_->router);
+}
+
+void Backend::Render(const DrawList& list) {
+    impl_->renderer->Render(list);
+    impl_->drewThisFrame = true;
+    if (impl_->settings.keepLastFrame) impl_->lastFrame = list;
+}
+
+void Backend::EndFrame() {
+    if (!impl_->drewThisFrame) {
+        // Nothing drew (no UI yet): still clear, so the window shows black, not garbage.
+        impl_->empty.width = Screen::width();
+        impl_->empty.height = Screen::height();
+        Render(impl_->empty);
+    }
+    impl_->drewThisFrame = false;
+    impl_->renderer->Present();
+}
+
+bool Backend::SaveScreenshot(const std::string& path, std::string& error) {
+    // Drawn once more: a window's back buffer is undefined after it was shown.
+    impl_->renderer->Render(impl_->lastFrame);
+    Texture frame = impl_->renderer->ReadPixels();
+    return PngFile::Save(frame, path, &error);
+}
+
+TtfFontLibrary& Backend::fonts() { return impl_->fonts; }
+
+const char* Backend::audioDeviceName() const { return impl_->audioName.c_str(); }
+
+}  // namespace spider::app

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/render/DrawList.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class World;
+class FontLibrary;
+class TtfFontLibrary;
+}  // namespace engine
+
+namespace spider::app {
+
+struct BackendSettings {
+    bool offscreen = false;
+    int width = 0, height = 0;  // 0: the window's opening size, or 540 x 960 offscreen
+    bool muteDevice = false;
+    bool keepLastFrame = false;  // for a screenshot at the end
+    std::string title = "Spider";
+};
+
+// What the game runs on: a window or an offscreen frame, the SDL renderer,
+// the fonts and the sound device. The UI hands its draw list to Render in
+// the Render phase; EndFrame shows the frame (an empty one when nothing drew).
+class Backend final : public engine::Renderer {
+public:
+    enum class Failure { None, NoDisplay, Other };
+
+    // Null with the reason (for the player) in error.
+    static std::unique_ptr<Backend> Create(engine::World& world, const BackendSettings& settings, std::string& error,
+                                           Failure& failure);
+    ~Backend() override;
+
+    // Window events to Input and the life cycle (nothing offscreen).
+    void PollEvents();
+    void Render(const engine::DrawList& list) override;
+    void EndFrame();
+    // Writes the last frame as PNG.
+    bool SaveScreenshot(const std::string& path, std::string& error);
+
+    engine::TtfFontLibrary& fonts();
+    const char* audioDeviceName() const;
+
+private:
+    struct Impl;
+    explicit Backend(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace spider::app

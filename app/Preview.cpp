@@ -1,0 +1,58 @@
+#include "app/Preview.h"
+
+#include "app/PreviewAssets.h"
+#include "app/UiLayer.h"
+
+#if SPIDER_HAS_UI
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/TemplateLoader.h"
+#endif
+
+namespace spider::app {
+
+#if SPIDER_HAS_UI
+struct Preview::Impl {
+    std::unique_ptr<PreviewAssets> assets;
+};
+
+std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& templateFile,
+                                       const std::string& packFolder, engine::TtfFontLibrary& fonts,
+                                       std::string& error) {
+    engine::TemplatePtr tmpl = engine::TemplateLoader::LoadFile(templateFile);
+    if (!tmpl) {
+        error = "'" + templateFile + "' cannot be read as a template";
+        return nullptr;
+    }
+    std::unique_ptr<Preview> p(new Preview());
+    p->impl_ = std::make_unique<Impl>();
+    p->impl_->assets = std::make_unique<PreviewAssets>(packFolder, fonts);
+    // The reference canvas the game's screens sit on; a template with a
+    // canvas of its own nests inside it and keeps its own sorting.
+    engine::GameObject* canvas = world.CreateGameObject("preview_canvas", true);
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    engine::TemplateLoader loader(p->impl_->assets.get());
+    if (!loader.Instantiate(*tmpl, canvas->transform())) {
+        error = "'" + templateFile + "' does not build";
+        return nullptr;
+    }
+    return p;
+}
+#else
+struct Preview::Impl {};
+
+std::unique_ptr<Preview> Preview::Load(engine::World&, const std::string&, const std::string&, engine::TtfFontLibrary&,
+                                       std::string& error) {
+    error = "this build has no UI layer to preview templates with";
+    return nullptr;
+}
+#endif
+
+Preview::~Preview() = default;
+
+}  // namespace spider::app

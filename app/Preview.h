@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+class TtfFontLibrary;
+class World;
+}  // namespace engine
+
+namespace spider::app {
+
+// One template alone on the reference canvas (1080 x 1920, scaled to the
+// window), with the shipped packs for its pictures and fonts.
+class Preview {
+public:
+    ~Preview();
+    // Null, with the reason in error, when the file is no template (or the
+    // program was built without the UI layer).
+    static std::unique_ptr<Preview> Load(engine::World& world, const std::string& templateFile,
+                                         const std::string& packFolder, engine::TtfFontLibrary& fonts,
+                                         std::string& error);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace spider::app

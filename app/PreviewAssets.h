@@ -1,0 +1,39 @@
+#pragma once
+#include "app/UiLayer.h"
+
+#if SPIDER_HAS_UI
+#include "engine/ui/AssetResolver.h"
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class AssetPack;
+class TtfFontLibrary;
+}  // namespace engine
+
+namespace spider::app {
+
+// Assets for the template preview: every shipped pack in the folder, searched
+// in name order. Fonts a template names are registered with the renderer's
+// font library from the packs as they are met.
+class PreviewAssets final : public engine::AssetResolver {
+public:
+    PreviewAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts);
+    ~PreviewAssets() override;
+
+    engine::SpritePtr FindSprite(const std::string& name) override;
+    engine::TexturePtr FindTexture(const std::string& name) override;
+    std::string FontName(const std::string& name) override;
+    std::size_t packCount() const { return packs_.size(); }
+
+private:
+    std::vector<std::shared_ptr<engine::AssetPack>> packs_;
+    engine::TtfFontLibrary& fonts_;
+    std::set<std::string> fontsTried_;
+};
+
+}  // namespace spider::app
+#endif

@@ -1,0 +1,47 @@
+#pragma once
+#include "engine/platform/WindowLayout.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class WindowEventRouter;
+
+struct WindowOptions {
+    std::string title = "Spider";
+    int width = 0;  // 0: from the display (85 % of its usable height, 9:16)
+    int height = 0;
+};
+
+// The game's desktop window: resizable, high-DPI aware, with its renderer.
+// It opens only on a real display; SDL's offscreen and dummy drivers count as
+// none, so a run without a display fails clearly instead of showing nothing.
+class Window {
+public:
+    // Null, with a message for the player in error, when no window can open.
+    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Moves every pending window-system event to the router.
+    void PollEvents(WindowEventRouter& router);
+    // Window size in points and drawable size in pixels.
+    void QuerySize(int& windowW, int& windowH, int& pixelW, int& pixelH) const;
+    float Dpi() const;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    Window() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+};
+
+}  // namespace engine

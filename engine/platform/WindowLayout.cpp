@@ -1,0 +1,57 @@
+#include "engine/platform/WindowLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+GameArea WindowLayout::Fit(int pixelW, int pixelH) {
+    pixelW = std::max(pixelW, 1);
+    pixelH = std::max(pixelH, 1);
+    GameArea a;
+    // Compare w/h with 9/16 in integers so an exact fit never leaves a 1 px bar.
+    if (static_cast<long long>(pixelW) * kAspectHeight > static_cast<long long>(pixelH) * kAspectWidth) {
+        a.height = pixelH;
+        a.width = std::max(1, static_cast<int>(std::lround(pixelH * double(kAspectWidth) / kAspectHeight)));
+    } else {
+        a.width = pixelW;
+        a.height = std::max(1, static_cast<int>(std::lround(pixelW * double(kAspectHeight) / kAspectWidth)));
+    }
+    a.width = std::min(a.width, pixelW);
+    a.height = std::min(a.height, pixelH);
+    a.x = (pixelW - a.width) / 2;
+    a.y = (pixelH - a.height) / 2;
+    return a;
+}
+
+void WindowLayout::InitialSize(int usableW, int usableH, int& w, int& h) {
+    if (usableW <= 0 || usableH <= 0) {
+        w = 540;
+        h = 960;
+        return;
+    }
+    h = static_cast<int>(usableH * 0.85);
+    w = static_cast<int>(std::lround(h * double(kAspectWidth) / kAspectHeight));
+    if (w > usableW) {  // a very wide-short or narrow display: fit the width instead
+        w = usableW;
+        h = static_cast<int>(std::lround(w * double(kAspectHeight) / kAspectWidth));
+    }
+    w = std::max(w, 64);
+    h = std::max(h, 64);
+}
+
+void WindowLayout::Update(int windowW, int windowH, int pixelW, int pixelH) {
+    pixelW_ = std::max(pixelW, 1);
+    pixelH_ = std::max(pixelH, 1);
+    scaleX_ = windowW > 0 ? float(pixelW_) / float(windowW) : 1.0f;
+    scaleY_ = windowH > 0 ? float(pixelH_) / float(windowH) : 1.0f;
+    area_ = Fit(pixelW_, pixelH_);
+}
+
+Vector2 WindowLayout::WindowToScreen(float windowX, float windowY) const {
+    float px = windowX * scaleX_ - float(area_.x);
+    float py = windowY * scaleY_ - float(area_.y);
+    return {px, float(area_.height) - py};
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/platform/WindowLayout.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class TtfFontLibrary;
+
+// Draws draw lists with an SDL_Renderer: a window's, or an offscreen
+// target's software renderer. The frame is letterboxed: black bars, and the
+// list drawn in the largest 9:16 area centred in the output. Meshes go
+// through SDL_RenderGeometry; text through a glyph atlas rasterised by the
+// same font faces the layout measured with.
+//
+// The SDL_Renderer and the font library must outlive this object.
+class SdlRenderer final : public Renderer {
+public:
+    struct Stats {
+        int drawCalls = 0;       // last frame
+        int skippedCommands = 0; // last frame: broken or fully clipped
+        int rectCopies = 0;      // last frame: quads drawn as rectangle copies
+        std::size_t textures = 0;
+        std::size_t glyphs = 0;
+        std::size_t glyphPages = 0;
+    };
+
+    SdlRenderer(SDL_Renderer* renderer, TtfFontLibrary& fonts);
+    ~SdlRenderer() override;
+
+    // Draws into the back buffer; Present shows it.
+    void Render(const DrawList& list) override;
+    void Present();
+    // The whole output as last drawn (bars included), RGBA. In a window,
+    // read it before Present.
+    Texture ReadPixels() const;
+
+    // The game area of the current output size.
+    GameArea Area() const;
+    const Stats& stats() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

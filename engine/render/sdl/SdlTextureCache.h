@@ -1,0 +1,42 @@
+#pragma once
+#include "engine/render/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// GPU (or software) copies of engine textures, keyed by Texture::id. An
+// entry goes when its Texture is gone; a picture that cannot be uploaded
+// (bad pixel buffer, too large) is reported once and drawn as nothing.
+class SdlTextureCache {
+public:
+    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlTextureCache();
+    SdlTextureCache(const SdlTextureCache&) = delete;
+    SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+    // Null when the texture cannot be drawn.
+    SDL_Texture* Get(const TexturePtr& texture);
+    // Drops entries whose Texture no longer exists.
+    void Sweep();
+    std::size_t size() const { return entries_.size(); }
+    int uploads() const { return uploads_; }
+
+private:
+    struct Entry {
+        SDL_Texture* sdl = nullptr;
+        std::weak_ptr<const Texture> source;
+    };
+    SDL_Texture* Upload(const Texture& texture);
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::uint64_t, Entry> entries_;
+    int uploads_ = 0;
+};
+
+}  // namespace engine

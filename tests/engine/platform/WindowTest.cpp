@@ -1,0 +1,166 @@
+#include "engine/platform/Input.h"
+#include "engine/platform/LifeCycle.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/WindowEventRouter.h"
+#include "engine/platform/WindowLayout.h"
+#include "support/WorldFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(WindowLayoutTest, GameAreaIsTheLargestCentred9By16Rectangle) {
+    struct Case {
+        int w, h;
+        GameArea want;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},      // exact
+        {1080, 1920, {0, 0, 1080, 1920}},
+        {800, 960, {130, 0, 540, 960}},    // wide: bars left and right
+        {540, 1200, {0, 120, 540, 960}},   // tall: bars above and below
+        {1920, 1080, {656, 0, 608, 1080}}, // landscape desktop
+        {541, 961, {0, 0, 541, 961}},      // within rounding of 9:16: no bar
+        {1, 1, {0, 0, 1, 1}},
+        {0, 0, {0, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        GameArea a = WindowLayout::Fit(c.w, c.h);
+        EXPECT_EQ(a.x, c.want.x) << c.w << "x" << c.h;
+        EXPECT_EQ(a.y, c.want.y) << c.w << "x" << c.h;
+        EXPECT_EQ(a.width, c.want.width) << c.w << "x" << c.h;
+        EXPECT_EQ(a.height, c.want.height) << c.w << "x" << c.h;
+    }
+}
+
+TEST(WindowLayoutTest, OpeningSizeIs85PercentOfTheUsableHeight) {
+    int w = 0, h = 0;
+    WindowLayout::InitialSize(1920, 1040, w, h);
+    EXPECT_EQ(h, 884);
+    EXPECT_EQ(w, 497);
+    WindowLayout::InitialSize(0, 0, w, h);  // unknown display
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    WindowLayout::InitialSize(300, 1600, w, h);  // too narrow for 85 %: fit the width
+    EXPECT_EQ(w, 300);
+    EXPECT_EQ(h, 533);
+}
+
+TEST(WindowLayoutTest, WindowPointsMapIntoTheGameAreaBottomUp) {
+    WindowLayout layout;
+    layout.Update(400, 480, 800, 960);  // high-DPI: 2 pixels a point; area 540x960 at x = 130
+    EXPECT_EQ(layout.area().x, 130);
+    Vector2 topLeft = layout.WindowToScreen(65, 0);
+    EXPECT_FLOAT_EQ(topLeft.x, 0);
+    EXPECT_FLOAT_EQ(topLeft.y, 960);
+    Vector2 centre = layout.WindowToScreen(200, 240);
+    EXPECT_FLOAT_EQ(centre.x, 270);
+    EXPECT_FLOAT_EQ(centre.y, 480);
+    Vector2 onBar = layout.WindowToScreen(10, 480);
+    EXPECT_LT(onBar.x, 0);
+    EXPECT_FLOAT_EQ(onBar.y, 0);
+}
+
+class WindowEventRouterTest : public spider::testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        layout.Update(600, 960, 600, 960);  // area 540x960 at x = 30
+        router = std::make_unique<WindowEventRouter>(Input::Of(*world), LifeCycle::Of(*world), layout);
+    }
+    void Route(WindowEvent::Type type, float x = 0, float y = 0) {
+        WindowEvent e{type};
+        e.x = x;
+        e.y = y;
+        router->Route(e);
+    }
+    const std::vector<InputEvent>& Frame() {
+        Step();
+        return Input::Of(*world).FrameEvents();
+    }
+
+    WindowLayout layout;
+    std::unique_ptr<WindowEventRouter> router;
+};
+
+TEST_F(WindowEventRouterTest, PointerEventsReachInputInGameCoordinates) {
+    using T = WindowEvent::Type;
+    Route(T::PointerDown, 30, 960);
+    Route(T::PointerMove, 300, 480);
+    Route(T::PointerUp, 570, 0);
+    Route(T::PointerUp, 570, 0);  // a stray release: dropped
+    const auto& events = Frame();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].position, Vector2(0, 0));
+    EXPECT_EQ(events[1].type, InputEvent::Type::PointerMove);
+    EXPECT_EQ(events[1].position, Vector2(270, 480));
+    EXPECT_EQ(events[2].type, InputEvent::Type::PointerUp);
+    EXPECT_EQ(events[2].position, Vector2(540, 960));
+    EXPECT_FALSE(Input::Of(*world).GetMouseButton(0));
+
+    // A press whose release was lost (outside the window) is closed before the next.
+    Route(T::PointerDown, 100, 100);
+    Route(T::PointerDown, 200, 200);
+    const auto& again = Frame();
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[1].type, InputEvent::Type::PointerUp);
+    EXPECT_TRUE(Input::Of(*world).GetMouseButton(0));
+}
+
+TEST_F(WindowEventRouterTest, KeysWheelAndTextReachInput) {
+    WindowEvent down{WindowEvent::Type::KeyDown};
+    down.key = KeyCode::Escape;
+    router->Route(down);
+    WindowEvent repeat = down;
+    repeat.repeat = true;
+    router->Route(repeat);  // auto-repeat must not press back twice
+    WindowEvent wheel{WindowEvent::Type::Wheel};
+    wheel.wheelY = -2;
+    router->Route(wheel);
+    WindowEvent text{WindowEvent::Type::Text};
+    text.text = "é";
+    router->Route(text);
+    const auto& events = Frame();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_TRUE(Input::Of(*world).GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::Of(*world).mouseScrollDelta(), Vector2(0, -2));
+    EXPECT_EQ(events[2].text, "é");
+}
+
+TEST_F(WindowEventRouterTest, ResizeMovesTheGameAreaAndScreen) {
+    router->querySize = [](int& ww, int& wh, int& pw, int& ph) {
+        ww = 500, wh = 500;
+        pw = 1000, ph = 1000;  // high-DPI
+    };
+    Route(WindowEvent::Type::Resized);
+    EXPECT_EQ(Screen::height(), 1000);
+    EXPECT_EQ(Screen::width(), 563);
+    EXPECT_EQ(layout.area().x, 218);
+    Route(WindowEvent::Type::PointerDown, 250, 250);
+    const auto& events = Frame();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NEAR(events[0].position.x, 282, 0.01);
+    EXPECT_NEAR(events[0].position.y, 500, 0.01);
+    Screen::SetSize(540, 960);
+}
+
+TEST_F(WindowEventRouterTest, WindowStatesDriveTheLifeCycle) {
+    using T = WindowEvent::Type;
+    LifeCycle& life = LifeCycle::Of(*world);
+    Route(T::Minimized);
+    EXPECT_TRUE(life.paused());
+    Route(T::Restored);
+    EXPECT_FALSE(life.paused());
+    Route(T::FocusLost);
+    EXPECT_FALSE(life.focused());
+    Route(T::FocusGained);
+    EXPECT_TRUE(life.focused());
+    EXPECT_FALSE(life.quitRequested());
+    Route(T::CloseRequested);
+    EXPECT_TRUE(life.quitRequested());
+}
+
+}  // namespace
