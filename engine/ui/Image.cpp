@@ -9,6 +9,16 @@ namespace engine {
 
 using namespace image_mesh;
 
+namespace {
+
+FillKind FillKindOf(Image::FillMethod m) {
+    return m == Image::FillMethod::Horizontal ? FillKind::Horizontal
+           : m == Image::FillMethod::Vertical ? FillKind::Vertical
+                                              : FillKind::Radial360;
+}
+
+}  // namespace
+
 void Image::Changed(bool layout) {
     SetVerticesDirty();
     if (layout) SetLayoutDirty();
@@ -90,11 +100,15 @@ float Image::preferredHeight() const {
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
+    Rect r = localRect();
     if (!sprite_) {
-        Graphic::OnPopulateMesh(vh);
+        // A bare colour still fills (progress bars and dials often have no picture).
+        if (type_ == Type::Filled)
+            AddFilled(vh, r, {}, FillKindOf(fillMethod_), fillOrigin_, fillAmount_, fillClockwise_, color());
+        else
+            Graphic::OnPopulateMesh(vh);
         return;
     }
-    Rect r = localRect();
     RectTransform* rt = rectTransform();
     Vector2 pivot = rt ? rt->pivot() : Vector2{0.5f, 0.5f};
     const Sprite& s = *sprite_;
@@ -119,10 +133,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
             break;
         case Type::Filled: {
             Rect fr = preserveAspect_ ? PreserveAspect(r, s.size(), pivot) : r;
-            auto kind = fillMethod_ == FillMethod::Horizontal ? FillKind::Horizontal
-                        : fillMethod_ == FillMethod::Vertical ? FillKind::Vertical
-                                                              : FillKind::Radial360;
-            AddFilled(vh, fr, OuterUv(s), kind, fillOrigin_, fillAmount_, fillClockwise_, color());
+            AddFilled(vh, fr, OuterUv(s), FillKindOf(fillMethod_), fillOrigin_, fillAmount_, fillClockwise_, color());
             break;
         }
     }

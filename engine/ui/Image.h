@@ -7,7 +7,7 @@ namespace engine {
 
 // A sprite drawn into the rectangle: stretched, nine-sliced by the sprite's
 // borders, tiled, or filled (horizontal, vertical, radial over 360 degrees).
-// Without a sprite it is a solid rectangle of its colour.
+// Without a sprite it is a solid rectangle of its colour (filled still applies).
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };

@@ -146,6 +146,13 @@ TEST_F(DrawListTest, SlicedTiledAndFilledMeshes) {
         EXPECT_NEAR(Area(*f), 400 * 400 * c.amount, 1.0f) << c.name;
         fill->gameObject()->SetActive(false);
     }
+    // Without a sprite the colour still fills.
+    auto* bare = ImageBox(canvas, "bare_bar", {0, 0, 400, 400});
+    bare->SetType(Image::Type::Filled);
+    bare->SetFillMethod(Image::FillMethod::Horizontal);
+    bare->SetFillAmount(0.5f);
+    ExpectRect(Bounds(*Find(Frame(), "c/bare_bar")), {0, 1520, 200, 400}, "bare fill");
+    bare->gameObject()->SetActive(false);
     // 60% anticlockwise from the bottom: 216 degrees, past two corners (a fan
     // of three triangles), ending on the top edge at 126 degrees.
     auto* radial = ImageBox(canvas, "radial", {0, 0, 400, 400});
