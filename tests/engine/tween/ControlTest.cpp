@@ -243,3 +243,34 @@ TEST_F(ControlTest, ARoutineCanWaitForATween) {
     Step(0.1);
     EXPECT_EQ(trace, (Trace{"moved@4", "killed@5"}));
 }
+
+TEST_F(ControlTest, ZeroLengthTweensStartAndCompleteInTheirFirstStep) {
+    Transform* t = Node();
+    DOLocalMoveX(t, 4, 0).OnStart(MarkFrame("start")).OnComplete(MarkFrame("complete"));
+    Step(0.1);
+    EXPECT_EQ(trace, (Trace{"start@1", "complete@1"}));
+    EXPECT_EQ(t->localPosition().x, 4);
+}
+
+TEST_F(ControlTest, ATargetDestroyedBeforeTheFirstStepIsNeverRead) {
+    Transform* t = Node();
+    Traced(t, "t").OnStart(Mark("start"));
+    Object::DestroyImmediate(t->gameObject());
+    Step(0.1);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(Tweens().ActiveCount(), 0);
+}
+
+TEST_F(ControlTest, KillAllWithCompletionFromInsideACallback) {
+    Transform* a = Node("a");
+    Transform* b = Node("b");
+    Tween first = Traced(a, "a").OnUpdate([&] { Tweens().KillAll(true); });
+    Tween second = Traced(b, "b");
+    Step(0.1);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+    // The caller's own tween finishes once its walk is over; the other at once.
+    EXPECT_EQ(trace, (Trace{"b.complete", "b.kill", "a.complete", "a.kill"}));
+    EXPECT_EQ(a->localPosition().x, 10);
+    EXPECT_EQ(b->localPosition().x, 10);
+}

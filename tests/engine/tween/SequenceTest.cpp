@@ -212,3 +212,27 @@ TEST_F(SequenceTest, RefusedAdditionsLeaveTheTweenOnItsOwn) {
     EXPECT_TRUE(nested.IsActive());
     EXPECT_TRUE(log.Contains("inside a sequence"));
 }
+
+TEST_F(SequenceTest, ANestedSequenceReplaysWithEveryLoopOfItsParent) {
+    Transform* t = Node();
+    Sequence inner = Sequence::Create();
+    inner.Append(DOLocalMoveX(t, 10, 0.2f).OnComplete(Mark("move"))).AppendCallback(Mark("inner cb"));
+    Sequence outer = Sequence::Create();
+    outer.AppendCallback(Mark("outer cb")).Append(inner).SetLoops(2).OnComplete(Mark("done"));
+    Step(0.15, 4);
+    EXPECT_EQ(trace, (Trace{"outer cb", "move", "inner cb", "outer cb", "move", "inner cb", "done"}));
+}
+
+TEST_F(SequenceTest, EndlessLoopsNeverStallAStepWhateverItsLength) {
+    int empty = 0, calls = 0;
+    Sequence nothing = Sequence::Create();
+    nothing.SetLoops(-1).OnStepComplete([&] { ++empty; });
+    Sequence ticking = Sequence::Create();
+    ticking.AppendInterval(0.5f).AppendCallback([&] { ++calls; }).SetLoops(-1);
+    Step(100.0);
+    EXPECT_EQ(empty, 1);  // an empty loop makes one cycle a step
+    EXPECT_EQ(calls, 200);
+    Step(0.5);
+    EXPECT_EQ(empty, 2);
+    EXPECT_EQ(calls, 201);
+}
