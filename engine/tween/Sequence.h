@@ -6,8 +6,8 @@
 namespace engine {
 
 // A tween made of tweens and callbacks on one timeline. Append puts a tween at
-// the end, Join at the start of the tween added last, Insert at a time; a
-// nested tween's own delay moves it later. Items starting at the same instant
+// the end, Join where the tween added last starts, Insert at a time; a
+// nested tween's own delay moves it later than that. Items starting at the same instant
 // run in insertion order. A sequence nests in another (it converts to Tween).
 //
 // Only tweens that have not started yet can be added. Appending to a sequence

@@ -29,8 +29,8 @@ void AddEvents(const TweenCore& t, double offset, std::vector<double>& out) {
 
 void SequenceCore::Insert(double at, std::shared_ptr<TweenCore> tween) {
     at = std::max(0.0, at);
-    lastTweenAt_ = at;
     double start = at + tween->delay;
+    lastTweenAt_ = start;
     tween->delay = tween->delayLeft = 0;
     if (tween->loops < 0) tween->loops = 1;
     tween->parent = this;

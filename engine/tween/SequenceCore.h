@@ -54,7 +54,7 @@ private:
     mutable std::vector<double> events_;
     mutable bool eventsDirty_ = false;
     double head_ = -1;  // negative: before the start
-    double lastTweenAt_ = 0;  // where Join puts the next tween
+    double lastTweenAt_ = 0;  // where the tween added last starts: Join goes there
 };
 
 }  // namespace engine::detail
