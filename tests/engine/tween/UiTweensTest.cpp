@@ -104,9 +104,9 @@ TEST_F(UiTweensTest, TextTypesOverTheOldTextAndCounts) {
     EXPECT_EQ(typed->text(), "Hell");
     EXPECT_EQ(overwritten->text(), "Xbcd");  // one typed, the old rest shrinking
     EXPECT_EQ(counter->text(), "400");
-    Step(0.4);
+    Step(0.5);
     EXPECT_EQ(typed->text(), "Hello, 世");
-    Step(0.2);
+    Step(0.1);
     EXPECT_EQ(typed->text(), "Hello, 世界");
     EXPECT_EQ(overwritten->text(), "XY");
     EXPECT_EQ(counter->text(), "1000");
