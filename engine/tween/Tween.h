@@ -16,7 +16,8 @@ public:
     // relative) to the current value; the target jumps to it at once.
     Tween& From(bool relative = false);
 
-    // The underlying tween (engine use).
+private:
+    friend class Sequence;
     std::shared_ptr<detail::TweenCore> core() const { return core_.lock(); }
 };
 

@@ -1,8 +1,6 @@
 #include "engine/tween/TweenManager.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <utility>
@@ -22,13 +20,6 @@ TweenManager::~TweenManager() {
 }
 
 TweenManager& TweenManager::Get() { return World::Current().Service<TweenManager>(); }
-
-TweenManager& TweenManager::Of(const Object* object) {
-    if (auto* go = dynamic_cast<const GameObject*>(object)) return go->world().Service<TweenManager>();
-    if (auto* c = dynamic_cast<const Component*>(object); c && c->gameObject())
-        return c->world().Service<TweenManager>();
-    return Get();
-}
 
 // ---- frame ----------------------------------------------------------------
 

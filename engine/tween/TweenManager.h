@@ -34,8 +34,6 @@ public:
 
     // The manager of the current World.
     static TweenManager& Get();
-    // The manager of the World the object lives in.
-    static TweenManager& Of(const Object* object);
 
     // Each returns how many tweens it reached. An object given as id also
     // reaches the tweens it is the target of.
