@@ -274,3 +274,19 @@ TEST_F(ControlTest, KillAllWithCompletionFromInsideACallback) {
     EXPECT_EQ(a->localPosition().x, 10);
     EXPECT_EQ(b->localPosition().x, 10);
 }
+
+TEST_F(ControlTest, CompletingAnEndlessLoopEndsItsCurrentCycle) {
+    Transform* restart = Node("restart");
+    Transform* yoyo = Node("yoyo");
+    int steps = 0;
+    Tween a = DOLocalMoveX(restart, 10, 1.0f).SetEase(Ease::Linear).SetLoops(-1).OnStepComplete([&] { ++steps; });
+    Tween b = DOLocalMoveX(yoyo, 10, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Step(1.5);
+    a.Complete();
+    b.Complete();
+    EXPECT_EQ(restart->localPosition().x, 10);
+    EXPECT_EQ(yoyo->localPosition().x, 0);  // its second cycle runs back to the start
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(a.IsActive());
+    EXPECT_FALSE(b.IsActive());
+}
