@@ -1,0 +1,33 @@
+#include "engine/platform/AdPresenter.h"
+
+namespace engine {
+
+void HeadlessAdPresenter::ShowPanel(AdFormat format, std::function<void()> onClosePressed) {
+    panelVisible_ = true;
+    closeVisible_ = false;
+    countdown_.clear();
+    format_ = format;
+    onClose_ = std::move(onClosePressed);
+}
+
+void HeadlessAdPresenter::ShowCloseButton() {
+    if (!panelVisible_) return;
+    closeVisible_ = true;
+    if (autoClose_) PressClose();
+}
+
+void HeadlessAdPresenter::Hide() {
+    panelVisible_ = false;
+    closeVisible_ = false;
+    countdown_.clear();
+    onClose_ = nullptr;
+}
+
+bool HeadlessAdPresenter::PressClose() {
+    if (!panelVisible_ || !closeVisible_ || !onClose_) return false;
+    auto close = onClose_;  // the handler hides the panel, which clears onClose_
+    close();
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#include "engine/platform/MainThreadQueue.h"
+
+#include "engine/core/Log.h"
+
+#include <exception>
+#include <string>
+
+namespace engine {
+
+MainThreadQueue& MainThreadQueue::Global() {
+    static MainThreadQueue queue;
+    return queue;
+}
+
+void MainThreadQueue::Post(Action action) {
+    if (!action) return;
+    std::lock_guard lock(mutex_);
+    actions_.push_back(std::move(action));
+}
+
+void MainThreadQueue::PostAt(double gameTime, Action action) {
+    if (!action) return;
+    std::lock_guard lock(mutex_);
+    delayed_.push_back({gameTime, std::move(action)});
+}
+
+void MainThreadQueue::Run(Action& action) {
+    try {
+        action();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("main-thread action failed: ") + e.what());
+    } catch (...) {
+        Log::Error("main-thread action failed");
+    }
+}
+
+std::size_t MainThreadQueue::Drain(double gameTime) {
+    std::vector<Action> now;
+    {
+        std::lock_guard lock(mutex_);
+        now.swap(actions_);
+    }
+    for (auto& action : now) Run(action);
+
+    std::vector<Action> due;
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<Delayed> later;
+        for (auto& d : delayed_) {
+            if (d.time <= gameTime) due.push_back(std::move(d.action));
+            else later.push_back(std::move(d));
+        }
+        delayed_.swap(later);
+    }
+    for (auto& action : due) Run(action);
+    return now.size() + due.size();
+}
+
+std::size_t MainThreadQueue::PendingCount() const {
+    std::lock_guard lock(mutex_);
+    return actions_.size() + delayed_.size();
+}
+
+void MainThreadQueue::Clear() {
+    std::lock_guard lock(mutex_);
+    actions_.clear();
+    delayed_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class AdPresenter;
+class AdsSdk;
+class BuiltinResources;
+class Clipboard;
+class GameServices;
+class HttpClient;
+class InstanceLock;
+class KeyValueStore;
+class LocalNotifications;
+class MainThreadQueue;
+class UrlOpener;
+
+// The services a phone gives the game, as one set: the desktop's, or
+// scripted ones for tests. The app makes the desktop set at start, installs
+// it with SetCurrent and keeps it until the program ends.
+struct PlatformParts {
+    std::string dataFolder;
+    std::unique_ptr<InstanceLock> lock;  // desktop only
+    std::unique_ptr<KeyValueStore> settings;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<AdPresenter> adPresenter;
+    std::unique_ptr<AdsSdk> ads;
+    std::unique_ptr<LocalNotifications> notifications;
+    std::unique_ptr<GameServices> gameServices;
+    std::unique_ptr<Clipboard> clipboard;
+    std::unique_ptr<UrlOpener> urlOpener;
+    std::unique_ptr<BuiltinResources> resources;
+};
+
+struct DesktopOptions {
+    std::string dataDir;        // --data-dir, or "" for the default folder
+    bool adsNone = false;       // --ads none: every ad load fails (no fill)
+    bool offline = false;       // no web requests at all
+    bool autoCloseAds = false;  // headless runs: press an ad's close button as soon as it shows
+    std::string programFolder;  // where the shipped files are; "" for the executable's folder
+};
+
+class Platform {
+public:
+    explicit Platform(PlatformParts parts);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // The desktop set: resolves and creates the data folder, takes its
+    // single-instance lock, configures Application and DeviceInfo, opens the
+    // stored settings and the reminders file. Null, with `error` set for the
+    // player, when another game runs on the folder or it cannot be made.
+    static std::unique_ptr<Platform> CreateDesktop(const DesktopOptions& options, std::string& error);
+    // Scripted services over `dataFolder` ("" keeps the settings in memory).
+    static std::unique_ptr<Platform> CreateScripted(const std::string& dataFolder = "");
+
+    // The installed set; without one, an in-memory scripted set (logged once).
+    static Platform& Current();
+    static void SetCurrent(Platform* platform);
+
+    const std::string& dataFolder() const { return parts_.dataFolder; }
+    KeyValueStore& settings() { return *parts_.settings; }
+    HttpClient& http() { return *parts_.http; }
+    AdPresenter& adPresenter() { return *parts_.adPresenter; }
+    AdsSdk& ads() { return *parts_.ads; }
+    LocalNotifications& notifications() { return *parts_.notifications; }
+    GameServices& gameServices() { return *parts_.gameServices; }
+    Clipboard& clipboard() { return *parts_.clipboard; }
+    UrlOpener& urlOpener() { return *parts_.urlOpener; }
+    BuiltinResources& resources() { return *parts_.resources; }
+
+    // Advances the timed stand-ins (house ads) by one frame's real time.
+    void Update(double unscaledDeltaSeconds);
+
+private:
+    PlatformParts parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <variant>
+
+namespace engine {
+
+// The stored settings: strings, ints and floats by key, kept in memory and
+// written by Save to one JSON file, atomically. A file that cannot be read
+// or parsed is moved aside (kept for a person to look at) and the store
+// starts empty; it is never overwritten silently.
+//
+// Every operation is safe from any thread. LockKey gives callers a lock per
+// key text for read-modify-write sequences, so different keys never block
+// each other.
+class KeyValueStore {
+public:
+    static constexpr const char* kFileName = "stored_settings.json";
+
+    // In memory only; Save does nothing and succeeds.
+    KeyValueStore();
+    // Backed by `filePath`, read now.
+    explicit KeyValueStore(std::string filePath);
+
+    void SetString(const std::string& key, std::string value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+
+    // The stored value, or the default when the key is absent or holds
+    // another type.
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the file when something changed since the last Save. False (the
+    // values stay in memory and the old file stays as it was) on failure.
+    bool Save();
+
+    std::unique_lock<std::mutex> LockKey(const std::string& key);
+
+    const std::string& FilePath() const { return filePath_; }
+    // Where a damaged file was moved when this store opened, or "".
+    const std::string& MovedAsidePath() const { return movedAside_; }
+    std::size_t Count() const;
+
+private:
+    using Value = std::variant<std::string, int, float>;
+
+    void Load();
+    std::string Serialize() const;
+    bool Parse(const std::string& text);
+    void Put(const std::string& key, Value value);
+
+    std::string filePath_;
+    std::string movedAside_;
+    mutable std::mutex mutex_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+    std::mutex saveMutex_;
+    std::mutex keyLocksMutex_;
+    std::unordered_map<std::string, std::unique_ptr<std::mutex>> keyLocks_;
+};
+
+}  // namespace engine

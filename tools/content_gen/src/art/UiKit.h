@@ -1,0 +1,8 @@
+#pragma once
+#include "art/Output.h"
+
+namespace art {
+
+void WriteUiKit(const Output& out);
+
+}  // namespace art
