@@ -1,20 +1,16 @@
 #include "app/Preview.h"
 
 #include "app/PreviewAssets.h"
-#include "app/UiLayer.h"
 
-#if SPIDER_HAS_UI
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/TemplateLoader.h"
-#endif
 
 namespace spider::app {
 
-#if SPIDER_HAS_UI
 struct Preview::Impl {
     std::unique_ptr<PreviewAssets> assets;
 };
@@ -43,15 +39,6 @@ std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& 
     }
     return p;
 }
-#else
-struct Preview::Impl {};
-
-std::unique_ptr<Preview> Preview::Load(engine::World&, const std::string&, const std::string&, engine::TtfFontLibrary&,
-                                       std::string& error) {
-    error = "this build has no UI layer to preview templates with";
-    return nullptr;
-}
-#endif
 
 Preview::~Preview() = default;
 

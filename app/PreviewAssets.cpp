@@ -1,6 +1,5 @@
 #include "app/PreviewAssets.h"
 
-#if SPIDER_HAS_UI
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/Font.h"
 #include "engine/core/Log.h"
@@ -48,4 +47,3 @@ std::string PreviewAssets::FontName(const std::string& name) {
 }
 
 }  // namespace spider::app
-#endif

@@ -1,7 +1,5 @@
 #pragma once
-#include "app/UiLayer.h"
 
-#if SPIDER_HAS_UI
 #include "engine/ui/AssetResolver.h"
 
 #include <memory>
@@ -36,4 +34,3 @@ private:
 };
 
 }  // namespace spider::app
-#endif

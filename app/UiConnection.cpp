@@ -1,11 +1,9 @@
 #include "app/UiConnection.h"
 
 #include "app/Backend.h"
-#include "app/UiLayer.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 #include "engine/scene/World.h"
 
-#if SPIDER_HAS_UI
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
@@ -13,11 +11,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
-#endif
 
 namespace spider::app {
 
-#if SPIDER_HAS_UI
 void ConnectUi(engine::World& world, Backend& backend) {
     engine::UiSystem::Of(world).SetFontLibrary(&backend.fonts());
     engine::UiRenderService::Of(world).SetRenderer(&backend);
@@ -53,9 +49,5 @@ engine::InputScriptPlayer::PathResolver NodePathResolver(engine::World& world) {
         return engine::RectTransformUtility::ScreenRect(rect, camera).center();
     };
 }
-#else
-void ConnectUi(engine::World&, Backend&) {}
-engine::InputScriptPlayer::PathResolver NodePathResolver(engine::World&) { return {}; }
-#endif
 
 }  // namespace spider::app

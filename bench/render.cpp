@@ -1,11 +1,9 @@
-#include "app/UiLayer.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 
-#if SPIDER_HAS_UI
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -16,7 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -125,7 +122,6 @@ BENCHMARK(BM_OffscreenFrame)
     ->Args({0, 0})
     ->Unit(benchmark::kMillisecond);
 
-#if SPIDER_HAS_UI
 // The same frame from a real UI tree: 150 images and 40 texts on one canvas,
 // turned into a draw list by the UI's builder.
 struct UiScene {
@@ -193,6 +189,5 @@ void BM_UiOffscreenFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UiOffscreenFrame)->Unit(benchmark::kMillisecond);
-#endif
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/tween/UiTweens.h"
 
-#if __has_include("engine/ui/Graphic.h")
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
@@ -117,4 +116,3 @@ Tween DOCounter(Text* text, std::int64_t from, std::int64_t to, float duration,
 
 }  // namespace engine
 
-#endif

@@ -1,7 +1,5 @@
 #pragma once
 // Shortcut tweens of UI components; each component is its tween's target.
-// They exist once the UI layer does.
-#if __has_include("engine/ui/Graphic.h")
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
@@ -42,4 +40,3 @@ Tween DOCounter(Text* text, std::int64_t from, std::int64_t to, float duration,
 
 }  // namespace engine
 
-#endif

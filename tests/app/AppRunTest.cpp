@@ -1,4 +1,3 @@
-#include "app/UiLayer.h"
 #include "engine/render/sdl/PngFile.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +122,6 @@ TEST_F(AppRunTest, PreviewRendersOneTemplateOnTheReferenceCanvas) {
     std::string file = Write("panel.prefab", kPreviewTemplate);
     std::string shot = (dir / "preview.png").string();
     auto r = Run("--offscreen --mute-device --preview '" + file + "' --screenshot '" + shot + "'");
-#if SPIDER_HAS_UI
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto png = engine::PngFile::Load(shot);
     ASSERT_TRUE(png);
@@ -137,10 +135,6 @@ TEST_F(AppRunTest, PreviewRendersOneTemplateOnTheReferenceCanvas) {
     EXPECT_TRUE(near(270, 480, 0xE0, 0xC0, 0x40));  // the panel, 300 x 400 at half scale
     EXPECT_TRUE(near(470, 890, 0xC0, 0x30, 0x30));  // the button, 20 px in from the corner
     EXPECT_TRUE(near(530, 950, 0x20, 0x30, 0x40));
-#else
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.err.find("no UI layer"), std::string::npos) << r.err;
-#endif
     auto bad = Run("--offscreen --mute-device --preview '" + Write("bad.prefab", "{ not json") + "'");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.err.find("bad.prefab"), std::string::npos) << bad.err;

@@ -1,7 +1,5 @@
 #include "app/UiConnection.h"
-#include "app/UiLayer.h"
 
-#if SPIDER_HAS_UI
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScript.h"
 #include "engine/platform/InputScriptPlayer.h"
@@ -95,4 +93,3 @@ TEST_F(ScriptedInputTest, InactiveOrMissingNodesAreSkipped) {
 }
 
 }  // namespace
-#endif

@@ -1,6 +1,5 @@
 #include "engine/tween/UiTweens.h"
 
-#if __has_include("engine/ui/Graphic.h")
 
 #include "TweenFixture.h"
 
@@ -123,4 +122,3 @@ TEST_F(UiTweensTest, ADestroyedGraphicEndsItsTween) {
     EXPECT_TRUE(trace.empty());
 }
 
-#endif
