@@ -3,6 +3,8 @@
 #include "app/Backend.h"
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
+#include "app/HouseAdPanel.h"
+#include "app/ShippedAssets.h"
 #include "app/Preview.h"
 #include "app/UiConnection.h"
 #include "engine/core/Clock.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/BuildInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScriptPlayer.h"
+#include "engine/platform/AdPresenter.h"
 #include "engine/platform/LifeCycle.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -104,10 +107,20 @@ int Run(const Options& o) {
 
     ConnectUi(world, *backend);
     if (script) script->SetPathResolver(NodePathResolver(world));
+    const std::string packFolder = engine::Application::ProgramFolder() + "/" + engine::BuildInfo::kPackRoot;
+    ShippedAssets shipped(packFolder, backend->fonts());
+    HouseAdPanel adPanel(world, shipped, shipped.FindTemplate(HouseAdPanel::kTemplateName));
+    auto* adState = dynamic_cast<engine::HeadlessAdPresenter*>(&platform->adPresenter());
+    if (adState) adState->SetView(&adPanel);
+    struct DetachPanel {
+        engine::HeadlessAdPresenter* state;
+        ~DetachPanel() {
+            if (state) state->SetView(nullptr);
+        }
+    } detachPanel{adState};
     std::unique_ptr<Preview> preview;
     if (!o.preview.empty()) {
-        std::string packs = engine::Application::ProgramFolder() + "/" + engine::BuildInfo::kPackRoot;
-        preview = Preview::Load(world, o.preview, packs, backend->fonts(), error);
+        preview = Preview::Load(world, o.preview, packFolder, backend->fonts(), error);
         if (!preview) {
             std::fprintf(stderr, "spider: --preview %s: %s\n", o.preview.c_str(), error.c_str());
             return kExitUsage;

@@ -1,6 +1,6 @@
 #include "app/Preview.h"
 
-#include "app/PreviewAssets.h"
+#include "app/ShippedAssets.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -12,7 +12,7 @@
 namespace spider::app {
 
 struct Preview::Impl {
-    std::unique_ptr<PreviewAssets> assets;
+    std::unique_ptr<ShippedAssets> assets;
 };
 
 std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& templateFile,
@@ -25,7 +25,7 @@ std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& 
     }
     std::unique_ptr<Preview> p(new Preview());
     p->impl_ = std::make_unique<Impl>();
-    p->impl_->assets = std::make_unique<PreviewAssets>(packFolder, fonts);
+    p->impl_->assets = std::make_unique<ShippedAssets>(packFolder, fonts);
     // The reference canvas the game's screens sit on; a template with a
     // canvas of its own nests inside it and keeps its own sorting.
     engine::GameObject* canvas = world.CreateGameObject("preview_canvas", true);

@@ -8,12 +8,19 @@ void HeadlessAdPresenter::ShowPanel(AdFormat format, std::function<void()> onClo
     countdown_.clear();
     format_ = format;
     onClose_ = std::move(onClosePressed);
+    if (view_) view_->ShowPanel(format, [this] { PressClose(); });
 }
 
 void HeadlessAdPresenter::ShowCloseButton() {
     if (!panelVisible_) return;
     closeVisible_ = true;
+    if (view_) view_->ShowCloseButton();
     if (autoClose_) PressClose();
+}
+
+void HeadlessAdPresenter::SetCountdown(const std::string& text) {
+    countdown_ = text;
+    if (view_) view_->SetCountdown(text);
 }
 
 void HeadlessAdPresenter::Hide() {
@@ -21,6 +28,7 @@ void HeadlessAdPresenter::Hide() {
     closeVisible_ = false;
     countdown_.clear();
     onClose_ = nullptr;
+    if (view_) view_->Hide();
 }
 
 bool HeadlessAdPresenter::PressClose() {

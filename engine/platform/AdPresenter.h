@@ -27,11 +27,14 @@ public:
 
     void ShowPanel(AdFormat format, std::function<void()> onClosePressed) override;
     void ShowCloseButton() override;
-    void SetCountdown(const std::string& text) override { countdown_ = text; }
+    void SetCountdown(const std::string& text) override;
     void Hide() override;
 
     // Presses the close button; false when it is not showing.
     bool PressClose();
+    // Something that shows the panel on screen (the app's UI), told of every
+    // change; this object still keeps the state and the close action.
+    void SetView(AdPresenter* view) { view_ = view; }
 
     bool panelVisible() const { return panelVisible_; }
     bool closeButtonVisible() const { return closeVisible_; }
@@ -45,6 +48,7 @@ private:
     std::string countdown_;
     AdFormat format_ = AdFormat::Interstitial;
     std::function<void()> onClose_;
+    AdPresenter* view_ = nullptr;
 };
 
 }  // namespace engine

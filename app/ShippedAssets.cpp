@@ -1,7 +1,8 @@
-#include "app/PreviewAssets.h"
+#include "app/ShippedAssets.h"
 
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/Font.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 
@@ -10,7 +11,7 @@
 
 namespace spider::app {
 
-PreviewAssets::PreviewAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts) : fonts_(fonts) {
+ShippedAssets::ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts) : fonts_(fonts) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(packFolder, ec))
@@ -18,25 +19,31 @@ PreviewAssets::PreviewAssets(const std::string& packFolder, engine::TtfFontLibra
     std::sort(files.begin(), files.end());
     for (const auto& f : files) {
         if (auto pack = engine::AssetPack::LoadFromFile(f.string())) packs_.push_back(std::move(pack));
-        else engine::Log::Warning("preview: pack " + f.string() + " does not load; skipped");
+        else engine::Log::Warning("pack " + f.string() + " does not load; skipped");
     }
 }
 
-PreviewAssets::~PreviewAssets() = default;
+ShippedAssets::~ShippedAssets() = default;
 
-engine::SpritePtr PreviewAssets::FindSprite(const std::string& name) {
+engine::SpritePtr ShippedAssets::FindSprite(const std::string& name) {
     for (auto& pack : packs_)
         if (auto s = pack->LoadAsset<engine::Sprite>(name)) return s;
     return nullptr;
 }
 
-engine::TexturePtr PreviewAssets::FindTexture(const std::string& name) {
+engine::TexturePtr ShippedAssets::FindTexture(const std::string& name) {
     for (auto& pack : packs_)
         if (auto t = pack->LoadAsset<engine::Texture>(name)) return t;
     return nullptr;
 }
 
-std::string PreviewAssets::FontName(const std::string& name) {
+std::shared_ptr<engine::Template> ShippedAssets::FindTemplate(const std::string& name) {
+    for (auto& pack : packs_)
+        if (auto t = pack->LoadAsset<engine::Template>(name)) return t;
+    return nullptr;
+}
+
+std::string ShippedAssets::FontName(const std::string& name) {
     if (!name.empty() && !fonts_.HasFont(name) && fontsTried_.insert(name).second) {
         for (auto& pack : packs_) {
             auto font = pack->LoadAsset<engine::Font>(name);

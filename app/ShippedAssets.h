@@ -9,22 +9,25 @@
 
 namespace engine {
 class AssetPack;
+class Template;
 class TtfFontLibrary;
 }  // namespace engine
 
 namespace spider::app {
 
-// Assets for the template preview: every shipped pack in the folder, searched
-// in name order. Fonts a template names are registered with the renderer's
-// font library from the packs as they are met.
-class PreviewAssets final : public engine::AssetResolver {
+// The shipped packs as the app's own screens see them (the template preview,
+// the house-ad panel): every pack in the folder, searched in name order. Fonts
+// a template names are registered with the renderer's font library from the
+// packs as they are met.
+class ShippedAssets final : public engine::AssetResolver {
 public:
-    PreviewAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts);
-    ~PreviewAssets() override;
+    ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts);
+    ~ShippedAssets() override;
 
     engine::SpritePtr FindSprite(const std::string& name) override;
     engine::TexturePtr FindTexture(const std::string& name) override;
     std::string FontName(const std::string& name) override;
+    std::shared_ptr<engine::Template> FindTemplate(const std::string& name);
     std::size_t packCount() const { return packs_.size(); }
 
 private:

@@ -1,0 +1,43 @@
+#pragma once
+#include "engine/platform/AdPresenter.h"
+#include "engine/scene/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class AssetResolver;
+class GameObject;
+class Template;
+class World;
+}  // namespace engine
+
+namespace spider::app {
+
+// The house ads on screen: the shipped "house_ad.prefab" over everything,
+// its close button shown when the ad allows it, a countdown for videos.
+class HouseAdPanel final : public engine::AdPresenter {
+public:
+    static constexpr const char* kTemplateName = "house_ad.prefab";
+
+    HouseAdPanel(engine::World& world, engine::AssetResolver& assets, std::shared_ptr<const engine::Template> layout);
+    ~HouseAdPanel() override;
+
+    void ShowPanel(engine::AdFormat format, std::function<void()> onClosePressed) override;
+    void ShowCloseButton() override;
+    void SetCountdown(const std::string& text) override;
+    void Hide() override;
+
+    engine::GameObject* root() const { return root_.get(); }
+
+private:
+    engine::GameObject* Node(const char* path) const;
+
+    engine::World& world_;
+    engine::AssetResolver& assets_;
+    std::shared_ptr<const engine::Template> layout_;
+    engine::Handle<engine::GameObject> root_;
+};
+
+}  // namespace spider::app

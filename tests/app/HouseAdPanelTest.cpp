@@ -1,0 +1,106 @@
+#include "app/HouseAdPanel.h"
+
+#include "engine/platform/AdPresenter.h"
+#include "engine/platform/HouseAdsSdk.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/AssetResolver.h"
+#include "engine/ui/TemplateLoader.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDriver.h"
+#include "engine/ui/UiRenderService.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The shipped house-ad layout driven by the house-ads stand-in, frame by frame.
+class HouseAdPanelTest : public spider::testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Screen::SetSize(540, 960);
+        UiRenderService::Of(*world).SetRenderer(&renderer);
+        layout = TemplateLoader::LoadFile(SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/house_ad.prefab");
+        ASSERT_TRUE(layout);
+        panel = std::make_unique<spider::app::HouseAdPanel>(*world, assets, layout);
+        state.SetView(panel.get());
+    }
+    void TearDown() override {
+        state.SetView(nullptr);
+        panel.reset();
+        WorldFixture::TearDown();
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            sdk.Update(0.1);
+            queue.Drain();
+            Step(0.1);
+        }
+    }
+    bool Showing(const char* path) {
+        GameObject* root = panel->root();
+        Transform* t = root ? root->transform()->Find(path) : nullptr;
+        return t && t->gameObject()->activeInHierarchy();
+    }
+
+    RecordingRenderer renderer;
+    MemoryAssetResolver assets;
+    TemplatePtr layout;
+    MainThreadQueue queue;
+    HeadlessAdPresenter state;
+    std::unique_ptr<spider::app::HouseAdPanel> panel;
+    HouseAdsSdk sdk{queue, state};
+};
+
+}  // namespace
+
+TEST_F(HouseAdPanelTest, InterstitialCoversTheScreenAndClosesByItsButtonAfterThreeSeconds) {
+    auto ad = sdk.CreateAd(AdFormat::Interstitial, "unit");
+    bool closed = false;
+    ad->events.OnAdClosed = [&] { closed = true; };
+    ad->Load();
+    Run(0.5);
+    ad->Show();
+    Step(0.1);
+    ASSERT_TRUE(panel->root());
+    EXPECT_TRUE(Showing("panel/picture"));
+    EXPECT_FALSE(Showing("panel/close_button"));
+    EXPECT_FALSE(Showing("panel/countdown"));
+    UiDriver driver(*world);
+    GameObject* corner = driver.HitAt({5, 5});
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(corner->name(), "shade") << "the panel takes every tap";
+
+    Run(3.0);
+    ASSERT_TRUE(Showing("panel/close_button"));
+    EXPECT_TRUE(driver.Click("house_ad(Clone)/panel/close_button"));
+    queue.Drain();
+    Step(0.1);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(panel->root()) << "the panel is gone once the ad closed";
+}
+
+TEST_F(HouseAdPanelTest, RewardedVideoShowsItsCountdown) {
+    auto ad = sdk.CreateAd(AdFormat::Rewarded, "unit");
+    bool earned = false;
+    ad->events.OnUserEarnedReward = [&](const AdReward&) { earned = true; };
+    ad->Load();
+    Run(0.5);
+    ad->Show();
+    Step(0.1);
+    ASSERT_TRUE(Showing("panel/countdown"));
+    auto* count = panel->root()->transform()->Find("panel/countdown")->gameObject()->GetComponent<Text>();
+    EXPECT_EQ(count->text(), "5");
+    EXPECT_EQ(panel->root()->transform()->Find("panel/header/title")->gameObject()->GetComponent<Text>()->text(),
+              "Video");
+    Run(2.0);
+    EXPECT_EQ(count->text(), "3");
+    Run(3.0);
+    queue.Drain();
+    EXPECT_TRUE(earned);
+    EXPECT_FALSE(Showing("panel/countdown"));
+}
