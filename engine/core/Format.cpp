@@ -13,7 +13,7 @@ constexpr int kLimit = 1000000;
 struct Item {
     int index = 0;
     int width = 0;  // negative: left-aligned
-    std::string_view spec;
+    std::string_view pattern;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -39,7 +39,7 @@ public:
         return value;
     }
 
-    // After the opening brace: index[,width][:spec]}
+    // After the opening brace: index[,width][:pattern]}
     std::optional<Item> ItemBody() {
         Item item;
         const auto index = Number();
@@ -61,7 +61,7 @@ public:
             while (!AtEnd() && Peek() != '}') {
                 if (Take() == '{') return std::nullopt;
             }
-            item.spec = text_.substr(start, pos_ - start);
+            item.pattern = text_.substr(start, pos_ - start);
         }
         if (Peek() != '}') return std::nullopt;
         ++pos_;
@@ -97,7 +97,7 @@ std::optional<std::string> Compose(const Culture& culture, std::string_view form
         } else if (c == '{') {
             const auto item = p.ItemBody();
             if (!item || static_cast<std::size_t>(item->index) >= args.size()) return std::nullopt;
-            const auto text = TryFormatNumber(args[static_cast<std::size_t>(item->index)], item->spec, culture);
+            const auto text = TryFormatNumber(args[static_cast<std::size_t>(item->index)], item->pattern, culture);
             if (!text) return std::nullopt;
             AppendAligned(out, *text, item->width);
         } else {

@@ -15,7 +15,7 @@ namespace engine {
 // Numbers follow FormatNumber. Widths count UTF-16 units, as the texts' own
 // platform does.
 //
-// A faulty format (a stray brace, a bad item, a missing argument, a spec that
+// A faulty format (a stray brace, a bad item, a missing argument, a pattern that
 // does not apply to its argument) gives the format text back unchanged; it
 // never throws.
 std::string FormatList(const Culture& culture, std::string_view format, std::span<const FormatArg> args);

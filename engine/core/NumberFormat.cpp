@@ -16,22 +16,22 @@ constexpr int kMaxPrecision = 99;
 constexpr int kDoubleDigits = 15;
 constexpr int kFloatDigits = 7;
 
-struct StandardSpec {
+struct StandardPattern {
     char letter;     // upper case
-    bool lower;      // the spec's letter was lower case (hex digits, exponent)
+    bool lower;      // the pattern's letter was lower case (hex digits, exponent)
     int precision;   // -1 when none was given
 };
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A standard spec is one letter and at most nine digits; anything else is custom.
-std::optional<StandardSpec> ParseStandard(std::string_view spec) {
-    if (spec.empty() || !IsAsciiLetter(spec[0]) || spec.size() > 10) return std::nullopt;
-    if (!std::all_of(spec.begin() + 1, spec.end(), IsDigit)) return std::nullopt;
-    StandardSpec s{static_cast<char>(std::toupper(static_cast<unsigned char>(spec[0]))),
-                   std::islower(static_cast<unsigned char>(spec[0])) != 0, -1};
-    if (spec.size() > 1) std::from_chars(spec.data() + 1, spec.data() + spec.size(), s.precision);
+// A standard pattern is one letter and at most nine digits; anything else is custom.
+std::optional<StandardPattern> ParseStandard(std::string_view pattern) {
+    if (pattern.empty() || !IsAsciiLetter(pattern[0]) || pattern.size() > 10) return std::nullopt;
+    if (!std::all_of(pattern.begin() + 1, pattern.end(), IsDigit)) return std::nullopt;
+    StandardPattern s{static_cast<char>(std::toupper(static_cast<unsigned char>(pattern[0]))),
+                   std::islower(static_cast<unsigned char>(pattern[0])) != 0, -1};
+    if (pattern.size() > 1) std::from_chars(pattern.data() + 1, pattern.data() + pattern.size(), s.precision);
     return s;
 }
 
@@ -100,7 +100,7 @@ std::string GeneralText(const DecimalNumber& n, int maxDigits, bool lowerE, cons
     return Signed(n, out, culture);
 }
 
-std::optional<std::string> FormatDecimal(DecimalNumber n, const StandardSpec& s, int naturalDigits,
+std::optional<std::string> FormatDecimal(DecimalNumber n, const StandardPattern& s, int naturalDigits,
                                          const Culture& culture) {
     const int p = s.precision;
     switch (s.letter) {
@@ -143,12 +143,12 @@ std::string DigitsOf(std::uint64_t magnitude, int base, bool lower, int minDigit
     return text;
 }
 
-std::optional<std::string> FormatWhole(const FormatArg& value, std::string_view spec, const Culture& culture) {
+std::optional<std::string> FormatWhole(const FormatArg& value, std::string_view pattern, const Culture& culture) {
     const bool isSigned = value.GetKind() == FormatArg::Kind::Int;
     const DecimalNumber n = isSigned ? DecimalNumber::FromInt(value.Int()) : DecimalNumber::FromUInt(value.UInt());
-    const auto s = ParseStandard(spec);
-    if (!spec.empty() && !s) return FormatCustomNumber(n, spec, culture);
-    const StandardSpec standard = s.value_or(StandardSpec{'G', false, -1});
+    const auto s = ParseStandard(pattern);
+    if (!pattern.empty() && !s) return FormatCustomNumber(n, pattern, culture);
+    const StandardPattern standard = s.value_or(StandardPattern{'G', false, -1});
     const std::uint64_t raw = isSigned ? static_cast<std::uint64_t>(value.Int()) : value.UInt();
     const std::uint64_t magnitude = isSigned && value.Int() < 0 ? 0 - raw : raw;
     if (standard.letter == 'D' || (standard.letter == 'G' && standard.precision <= 0))
@@ -162,16 +162,16 @@ std::optional<std::string> FormatWhole(const FormatArg& value, std::string_view 
     return FormatDecimal(n, standard, static_cast<int>(n.digits.size()), culture);
 }
 
-std::optional<std::string> FormatFloating(const FormatArg& value, std::string_view spec, const Culture& culture) {
+std::optional<std::string> FormatFloating(const FormatArg& value, std::string_view pattern, const Culture& culture) {
     const double v = value.Double();
     if (std::isnan(v)) return std::string("NaN");
     if (std::isinf(v)) return v < 0 ? culture.negativeSign + "Infinity" : std::string("Infinity");
     const int customDigits = value.IsFloat() ? kFloatDigits : kDoubleDigits;
-    const auto s = ParseStandard(spec);
-    if (!spec.empty() && !s) {
+    const auto s = ParseStandard(pattern);
+    if (!pattern.empty() && !s) {
         DecimalNumber n = DecimalNumber::Exact(v);
         n.RoundTo(customDigits);
-        return FormatCustomNumber(n, spec, culture);
+        return FormatCustomNumber(n, pattern, culture);
     }
     if (!s || (s->letter == 'G' && s->precision <= 0)) {
         const DecimalNumber n = DecimalNumber::Shortest(v, value.IsFloat());
@@ -182,19 +182,19 @@ std::optional<std::string> FormatFloating(const FormatArg& value, std::string_vi
 
 }  // namespace
 
-std::optional<std::string> TryFormatNumber(const FormatArg& value, std::string_view spec, const Culture& culture) {
+std::optional<std::string> TryFormatNumber(const FormatArg& value, std::string_view pattern, const Culture& culture) {
     const auto tooPrecise = [&] {
-        const auto s = ParseStandard(spec);
+        const auto s = ParseStandard(pattern);
         return s && s->precision > kMaxPrecision;
     };
     switch (value.GetKind()) {
     case FormatArg::Kind::Int:
     case FormatArg::Kind::UInt:
         if (tooPrecise()) return std::nullopt;
-        return FormatWhole(value, spec, culture);
+        return FormatWhole(value, pattern, culture);
     case FormatArg::Kind::Double:
         if (tooPrecise()) return std::nullopt;
-        return FormatFloating(value, spec, culture);
+        return FormatFloating(value, pattern, culture);
     case FormatArg::Kind::Bool:
         return std::string(value.Bool() ? "True" : "False");
     case FormatArg::Kind::String:
@@ -203,8 +203,8 @@ std::optional<std::string> TryFormatNumber(const FormatArg& value, std::string_v
     return value.Text();
 }
 
-std::string FormatNumber(const FormatArg& value, std::string_view spec, const Culture& culture) {
-    return TryFormatNumber(value, spec, culture).value_or(std::string(spec));
+std::string FormatNumber(const FormatArg& value, std::string_view pattern, const Culture& culture) {
+    return TryFormatNumber(value, pattern, culture).value_or(std::string(pattern));
 }
 
 }  // namespace engine

@@ -262,7 +262,7 @@ TEST(FormatTest, FormatNumberDirectly) {
     EXPECT_EQ(FormatNumber(std::int64_t{1234567}, "N0", inv), "1,234,567");
     EXPECT_EQ(FormatNumber(1234.5, "0.#", inv), "1234.5");
     EXPECT_EQ(FormatNumber(7, "", inv), "7");
-    // A spec that does not apply shows itself.
+    // A pattern that does not apply shows itself.
     EXPECT_EQ(FormatNumber(2.5, "D2", inv), "D2");
     EXPECT_FALSE(TryFormatNumber(2.5, "D2", inv).has_value());
 }
