@@ -89,7 +89,7 @@ void EventSystem::ProcessEvent(const InputEvent& e) {
     switch (e.type) {
         case InputEvent::Type::PointerDown:
             UpdatePosition(e.position);
-            if (!pressed_) Press();
+            if (!pressed_ && enabled_) Press();
             break;
         case InputEvent::Type::PointerMove:
             UpdatePosition(e.position);
@@ -97,10 +97,8 @@ void EventSystem::ProcessEvent(const InputEvent& e) {
             break;
         case InputEvent::Type::PointerUp:
             UpdatePosition(e.position);
-            if (pressed_) {
-                Drag();  // a release far from the press still counts as movement
-                Release();
-            }
+            if (pressed_) Drag();  // a release far from the press still counts as movement
+            if (pressed_) Release();
             break;
         case InputEvent::Type::Scroll:
             Scroll(e.scroll);
@@ -119,9 +117,11 @@ void EventSystem::UpdatePosition(Vector2 pos) {
     EnterExit(p.pointerCurrentRaycast.gameObject());
 }
 
+// Handlers may switch the system off (which releases the press) or destroy
+// objects at once, so state is kept in handles and checked after each call.
 void EventSystem::Press() {
     PointerEventData& p = *pointer_;
-    GameObject* over = p.pointerCurrentRaycast.gameObject();
+    Handle<GameObject> over = p.pointerCurrentRaycast.gameObject();
     pressed_ = true;
     p.eligibleForClick = true;
     p.delta = {};
@@ -130,8 +130,11 @@ void EventSystem::Press() {
     p.pressPosition = p.position;
     p.pointerPressRaycast = p.pointerCurrentRaycast;
 
-    GameObject* press = ExecuteEvents::ExecuteHierarchy(over, p, &IPointerDownHandler::OnPointerDown);
-    if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
+    // The press is taken before the down handler runs, so a release from
+    // inside it still reaches that object.
+    GameObject* press = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over.get());
+    bool handlesDown = press != nullptr;
+    if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
     float now = Time::unscaledTime();
     if (press && press == p.lastPress() && now - p.clickTime < kDoubleClickSeconds)
         ++p.clickCount;
@@ -139,26 +142,30 @@ void EventSystem::Press() {
         p.clickCount = 1;
     p.clickTime = now;
     p.SetPointerPress(press);
-    p.SetRawPointerPress(over);
-    p.SetPointerDrag(ExecuteEvents::GetEventHandler<IDragHandler>(over));
-    pressThreshold_ = DragThresholdFor(over);
+    p.SetRawPointerPress(over.get());
+    if (handlesDown) ExecuteEvents::Execute(press, p, &IPointerDownHandler::OnPointerDown);
+    if (!pressed_) return;
+    p.SetPointerDrag(ExecuteEvents::GetEventHandler<IDragHandler>(over.get()));
+    pressThreshold_ = DragThresholdFor(over.get());
     if (GameObject* drag = p.pointerDrag())
         ExecuteEvents::Execute(drag, p, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Drag() {
     PointerEventData& p = *pointer_;
-    GameObject* drag = p.pointerDrag();
+    Handle<GameObject> drag = p.pointerDrag();
     if (!drag) return;
     if (!p.dragging) {
         bool far =
             !p.useDragThreshold || (p.position - p.pressPosition).sqrMagnitude() >= pressThreshold_ * pressThreshold_;
         if (!far) return;
-        ExecuteEvents::Execute(drag, p, &IBeginDragHandler::OnBeginDrag);
+        // Marked first, so a release from inside OnBeginDrag ends the drag.
         p.dragging = true;
         // A press that became a drag is no longer a click, on any object.
         p.eligibleForClick = false;
-        if (p.pointerPress() && p.pointerPress() != drag) {
+        ExecuteEvents::Execute(drag.get(), p, &IBeginDragHandler::OnBeginDrag);
+        if (!pressed_) return;
+        if (p.pointerPress() && p.pointerPress() != drag.get()) {
             ExecuteEvents::Execute(p.pointerPress(), p, &IPointerUpHandler::OnPointerUp);
             p.SetPointerPress(nullptr);
             p.SetRawPointerPress(nullptr);
@@ -170,9 +177,10 @@ void EventSystem::Drag() {
 void EventSystem::Release() {
     PointerEventData& p = *pointer_;
     pressed_ = false;
-    GameObject* over = p.pointerCurrentRaycast.gameObject();
     if (GameObject* press = p.pointerPress()) {
         ExecuteEvents::Execute(press, p, &IPointerUpHandler::OnPointerUp);
+        // Read after the up handler, which may have destroyed it.
+        GameObject* over = p.pointerCurrentRaycast.gameObject();
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (p.eligibleForClick && p.pointerPress() == clickHandler)
             ExecuteEvents::Execute(clickHandler, p, &IPointerClickHandler::OnPointerClick);
@@ -199,14 +207,19 @@ void EventSystem::EnterExit(GameObject* newEnter) {
     if (old == newEnter) return;
     Transform* common = CommonAncestor(old, newEnter);
     // Exits from the old object up to (not including) the shared parent, then
-    // enters from the new one up to it.
-    if (old)
-        for (Transform* t = old->transform(); t && t != common; t = t->parent())
-            ExecuteEvents::Execute(t->gameObject(), p, &IPointerExitHandler::OnPointerExit);
-    p.SetPointerEnter(newEnter);
-    if (newEnter)
-        for (Transform* t = newEnter->transform(); t && t != common; t = t->parent())
-            ExecuteEvents::Execute(t->gameObject(), p, &IPointerEnterHandler::OnPointerEnter);
+    // enters from the new one up to it. Both chains are taken as handles
+    // first: a handler may destroy any of them.
+    auto chain = [common](GameObject* from) {
+        std::vector<Handle<GameObject>> out;
+        for (Transform* t = from ? from->transform() : nullptr; t && t != common; t = t->parent())
+            out.emplace_back(t->gameObject());
+        return out;
+    };
+    std::vector<Handle<GameObject>> exits = chain(old), enters = chain(newEnter);
+    Handle<GameObject> entered = newEnter;
+    for (auto& h : exits) ExecuteEvents::Execute(h.get(), p, &IPointerExitHandler::OnPointerExit);
+    p.SetPointerEnter(entered.get());
+    for (auto& h : enters) ExecuteEvents::Execute(h.get(), p, &IPointerEnterHandler::OnPointerEnter);
 }
 
 void EventSystem::ReleaseAll() {

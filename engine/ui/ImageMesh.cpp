@@ -58,17 +58,29 @@ void AddTiled(VertexHelper& vh, Rect pos, UvRect uv, Vector2 tile, Color color) 
     float tw = tile.x > 0 ? tile.x : pos.width;
     float th = tile.y > 0 ? tile.y : pos.height;
     // A tiny tile over a large area would make a huge mesh; grow the tiles instead.
-    float count = std::ceil(pos.width / tw) * std::ceil(pos.height / th);
-    if (count > kMaxTiles) {
-        float grow = std::sqrt(count / kMaxTiles);
-        tw *= grow;
-        th *= grow;
+    auto tiles = [](float size, float step) { return std::max(1.0, std::ceil(double{size} / step - 1e-4)); };
+    double nx = tiles(pos.width, tw), ny = tiles(pos.height, th);
+    if (nx * ny > kMaxTiles) {
+        double grow = std::sqrt(nx * ny / kMaxTiles);
+        tw = static_cast<float>(tw * grow);
+        th = static_cast<float>(th * grow);
+        nx = tiles(pos.width, tw);
+        ny = tiles(pos.height, th);
     }
-    for (float y0 = pos.yMin(); y0 < pos.yMax() - 1e-4f; y0 += th) {
-        float y1 = std::min(y0 + th, pos.yMax());
+    // A thin strip has one row: its length takes the whole budget.
+    if (nx * ny > kMaxTiles) {
+        if (nx > ny) nx = std::floor(kMaxTiles / ny), tw = pos.width / static_cast<float>(nx);
+        else ny = std::floor(kMaxTiles / nx), th = pos.height / static_cast<float>(ny);
+    }
+    // Counted, not stepped: far from the origin a small step is lost to rounding.
+    int cols = static_cast<int>(nx), rows = static_cast<int>(ny);
+    for (int j = 0; j < rows; ++j) {
+        float y0 = pos.yMin() + static_cast<float>(j) * th;
+        float y1 = j + 1 == rows ? pos.yMax() : std::min(y0 + th, pos.yMax());
         float fy = (y1 - y0) / th;
-        for (float x0 = pos.xMin(); x0 < pos.xMax() - 1e-4f; x0 += tw) {
-            float x1 = std::min(x0 + tw, pos.xMax());
+        for (int i = 0; i < cols; ++i) {
+            float x0 = pos.xMin() + static_cast<float>(i) * tw;
+            float x1 = i + 1 == cols ? pos.xMax() : std::min(x0 + tw, pos.xMax());
             float fx = (x1 - x0) / tw;
             UvRect cut{uv.u0, uv.v0, Lerp(uv.u0, uv.u1, fx), Lerp(uv.v0, uv.v1, fy)};
             AddQuad(vh, Rect::MinMaxRect(x0, y0, x1, y1), cut, color);
