@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/TemplateTypes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -16,6 +17,8 @@ namespace {
 using Json = TemplateLoader::Json;
 
 constexpr int kMaxDepth = 128;
+// Room for kMaxDepth nodes (two levels each) and their components.
+constexpr int kMaxJsonDepth = 1024;
 
 const std::set<std::string, std::less<>> kNodeKeys = {"name",      "active",        "layer",      "tag",
                                                       "transform", "rectTransform", "components", "children"};
@@ -94,9 +97,20 @@ GameObject* ByHandle(std::string_view text) {
 TemplateLoader::TemplateLoader(AssetResolver* resolver) : resolver_(resolver) { RegisterUiTemplateTypes(); }
 
 TemplatePtr TemplateLoader::Parse(std::string_view text, std::string path) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    // Copying a value recurses once per level: a hostile document nested far
+    // deeper than any real template would run the stack out.
+    int deepest = 0;
+    auto depth = [&deepest](int d, Json::parse_event_t, Json&) {
+        deepest = std::max(deepest, d);
+        return true;
+    };
+    Json root = Json::parse(text.begin(), text.end(), depth, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error("template '" + path + "': not a JSON node object");
+        return nullptr;
+    }
+    if (deepest > kMaxJsonDepth) {
+        Log::Error("template '" + path + "': nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return nullptr;
     }
     return std::make_shared<const Template>(std::move(path), std::move(root));
