@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
+int CeilDiv(int a, int b) { return b <= 0 || a <= 0 ? 0 : (a - 1) / b + 1; }  // no overflow for a huge b
 
 }  // namespace
 
@@ -80,7 +80,10 @@ void GridLayoutGroup::CellCounts(int& x, int& y) const {
     int n = static_cast<int>(rectChildren().size());
     auto fit = [](float size, float pad, float cell, float gap) {
         float step = cell + gap;
-        return step <= 0 ? 1 : std::max(1, static_cast<int>(std::floor((size - pad + gap + 0.001f) / step)));
+        if (!(step > 0)) return 1;
+        // Compared as a float first: a tiny step would not fit an int.
+        float k = std::floor((size - pad + gap + 0.001f) / step);
+        return !(k >= 1) ? 1 : k < 1e9f ? static_cast<int>(k) : 1000000000;
     };
     if (constraint_ == Constraint::FixedColumnCount) {
         x = constraintCount_;
