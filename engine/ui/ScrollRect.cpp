@@ -16,6 +16,13 @@ namespace {
 
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
+// At zero scale (a popup growing from nothing) the content cannot be measured
+// in the view's space: every point maps to its origin.
+bool Collapsed(const Transform* view) {
+    const Matrix4x4& m = view->localToWorldMatrix();
+    return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f;
+}
+
 // How far content dragged past an edge actually moves: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
@@ -173,6 +180,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
     RectTransform* content = content_.get();
     if (!dragging_ || e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content) return;
+    if (Collapsed(viewRect())) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), e.position, e.pressEventCamera(), local))
         return;
@@ -193,7 +201,7 @@ void ScrollRect::OnEndDrag(PointerEventData& e) {
 
 void ScrollRect::OnScroll(PointerEventData& e) {
     RectTransform* content = content_.get();
-    if (!isActiveAndEnabled() || !content) return;
+    if (!isActiveAndEnabled() || !content || Collapsed(viewRect())) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     // Wheel up shows what lies above: the content moves down.
@@ -213,7 +221,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
 
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.get();
-    if (!content) return;
+    if (!content || Collapsed(viewRect())) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     float dt = Time::unscaledDeltaTime();

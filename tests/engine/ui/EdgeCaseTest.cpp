@@ -3,6 +3,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImageMesh.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 
@@ -143,4 +144,41 @@ TEST(ImageMeshEdgeTest, TiledMeshesStayBoundedForHugeOrThinAreas) {
         EXPECT_GT(vh.currentVertCount(), 0) << c.name;
         EXPECT_LE(vh.currentVertCount(), 4 * 4096) << c.name;
     }
+}
+
+// Text at its limits: nothing to show, no room, characters of several bytes.
+TEST_F(EdgeCaseTest, TextWithNoRoomOrWideCharactersStillLaysOut) {
+    auto* canvas = MakeCanvas("c");
+    struct Case {
+        const char* text;
+        Rect rect;
+        std::u32string drawn;  // codepoints in order, '|' between lines
+    } cases[] = {
+        {"", {0, 0, 200, 100}, U""},
+        {"   ", {0, 0, 200, 100}, U""},
+        {"\n\n", {0, 0, 200, 100}, U""},
+        {"abc", {0, 0, 0, 100}, U"a|b|c"},                         // no width: one character a line
+        {"abcdef", {0, 0, 25, 1000}, U"ab|cd|ef"},                  // a word wider than the line
+        {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", {0, 0, 25, 1000}, U"\u65E5\u672C|\u8A9E"},
+        {"\xC3\xBC \xF0\x9F\x83\x8F", {0, 0, 15, 1000}, U"\u00FC|\U0001F0CF"},
+        {"a\xE6\x97", {0, 0, 200, 100}, U"a\uFFFD"},  // cut off inside a character
+    };
+    int n = 0;
+    for (auto& c : cases) {
+        auto* t = Box(canvas, "t" + std::to_string(n++), c.rect)->AddComponent<Text>();
+        t->SetFontSize(20);
+        t->SetText(c.text);
+        std::u32string drawn;
+        int line = 0;
+        for (auto& g : t->glyphs()) {
+            if (g.line != line) drawn += U'|';
+            line = g.line;
+            drawn += g.codepoint;
+        }
+        EXPECT_EQ(drawn, c.drawn) << c.text;
+    }
+    const DrawList& list = Frame();
+    std::size_t glyphs = 0;
+    for (auto& cmd : list.commands) glyphs += cmd.glyphs.size();
+    EXPECT_EQ(glyphs, 3u + 6 + 3 + 2 + 2);
 }

@@ -145,3 +145,21 @@ TEST_F(ScrollRectTest, SubclassesOverrideTheDragHooks) {
     Step(1.0 / 60, 10);
     EXPECT_FLOAT_EQ(pages->anchoredPosition().y, at);
 }
+
+// A popup growing from (or shrinking to) scale 0 collapses the view for a
+// frame or two; the list must not measure nonsense bounds and drift meanwhile.
+TEST_F(ScrollRectTest, AViewAtZeroScaleLeavesTheContentWhereItWas) {
+    for (auto type : {ScrollRect::MovementType::Clamped, ScrollRect::MovementType::Elastic}) {
+        scroll->SetMovementType(type);
+        scroll->SetVerticalNormalizedPosition(0.5f);
+        Step();
+        float before = content->anchoredPosition().y;
+        Transform* popup = scroll->transform();
+        popup->SetLocalScale({0, 0, 0});
+        for (int i = 0; i < 3; ++i) Step();
+        popup->SetLocalScale({1, 1, 1});
+        Step();
+        EXPECT_FLOAT_EQ(content->anchoredPosition().y, before) << static_cast<int>(type);
+        EXPECT_EQ(scroll->velocity(), Vector2::zero()) << static_cast<int>(type);
+    }
+}
