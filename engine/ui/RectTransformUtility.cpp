@@ -59,7 +59,9 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     const Matrix4x4& m = rect->localToWorldMatrix();
     Vector3 origin = m.GetPosition();
     Vector3 normal = Vector3::Cross(m.MultiplyVector({1, 0, 0}), m.MultiplyVector({0, 1, 0}));
-    if (std::fabs(normal.z) < kTiny) return false;
+    // Edge-on to the view, or collapsed. Relative: a camera canvas is a
+    // hundredth of a unit per canvas unit, so its small children have tiny axes.
+    if (!(std::fabs(normal.z) > kTiny * normal.magnitude())) return false;
     float z = origin.z - ((onRay.x - origin.x) * normal.x + (onRay.y - origin.y) * normal.y) / normal.z;
     world = {onRay.x, onRay.y, z};
     return true;

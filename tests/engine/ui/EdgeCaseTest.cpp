@@ -1,4 +1,5 @@
 #include "engine/platform/Input.h"
+#include "engine/ui/Camera.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ImageMesh.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -181,4 +183,68 @@ TEST_F(EdgeCaseTest, TextWithNoRoomOrWideCharactersStillLaysOut) {
     std::size_t glyphs = 0;
     for (auto& cmd : list.commands) glyphs += cmd.glyphs.size();
     EXPECT_EQ(glyphs, 3u + 6 + 3 + 2 + 2);
+}
+
+// Odd and landscape windows: what is drawn at a place is what a press there hits.
+TEST_F(EdgeCaseTest, OddWindowSizesDrawAndHitTheSamePlaces) {
+    struct Case {
+        int w, h;
+        float scale;  // Expand of the 1080 x 1920 reference
+    } cases[] = {{541, 961, 961.0f / 1920}, {2000, 1000, 1000.0f / 1920}, {1080, 1921, 1}};
+    for (auto& c : cases) {
+        Screen::SetSize(c.w, c.h);
+        auto* canvas = MakeCanvas("c");
+        auto* full = Box(canvas, "full", {0, 0, 0, 0})->rectTransform();
+        full->SetAnchors({0, 0}, {1, 1});
+        full->gameObject()->AddComponent<Image>();
+        auto* corner = Target(canvas, "corner", {0, 0, 100, 100});
+        corner->rectTransform()->SetAnchors({1, 1}, {1, 1});
+        corner->rectTransform()->SetPivot({1, 1});
+        corner->rectTransform()->SetAnchoredPosition({0, 0});
+        const DrawList& list = Frame();
+        std::string where = std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_NEAR(canvas->GetComponent<Canvas>()->scaleFactor(), c.scale, 1e-6f) << where;
+        for (auto& cmd : list.commands) {
+            float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+            for (auto& v : cmd.vertices) {
+                x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
+                x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
+            }
+            float side = 100 * c.scale;
+            Rect expect = cmd.source == "c/full" ? Rect{0, 0, float(c.w), float(c.h)}
+                                                 : Rect{c.w - side, 0, side, side};
+            EXPECT_NEAR(x0, expect.x, 1e-2f) << cmd.source << " " << where;
+            EXPECT_NEAR(y0, expect.y, 1e-2f) << cmd.source << " " << where;
+            EXPECT_NEAR(x1, expect.xMax(), 1e-2f) << cmd.source << " " << where;
+            EXPECT_NEAR(y1, expect.yMax(), 1e-2f) << cmd.source << " " << where;
+        }
+        float side = 100 * c.scale;
+        // Just inside the corner, and just outside it (screen y is up).
+        EXPECT_EQ(EventSystem::Of(*world).HitAt({c.w - side * 0.02f, c.h - side * 0.02f}), corner->gameObject()) << where;
+        if (side > 1) {
+            EXPECT_NE(EventSystem::Of(*world).HitAt({c.w - side * 1.05f, c.h - side * 0.5f}), corner->gameObject())
+                << where;
+        }
+        Object::DestroyImmediate(canvas);
+    }
+}
+
+// A camera canvas keeps a hundredth of a world unit per canvas unit, so a
+// small child is tiny in world space yet plainly on screen; it must still be hit.
+TEST_F(EdgeCaseTest, SmallChildrenOfACameraCanvasAreHit) {
+    auto* camGo = GameObject::Create("UI Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    auto* canvas = MakeCanvas("c");
+    auto* cv = canvas->GetComponent<Canvas>();
+    cv->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    cv->SetWorldCamera(cam);
+    auto* icon = Target(canvas, "icon", {0, 0, 1000, 1000});
+    for (float scale : {1.0f, 0.1f, 0.05f, 0.01f}) {
+        icon->transform()->SetLocalScale({scale, scale, 1});
+        Step();
+        float side = 1000 * scale;  // screen pixels at the reference size
+        EXPECT_EQ(EventSystem::Of(*world).HitAt({side * 0.5f, side * 0.5f}), icon->gameObject()) << scale;
+        EXPECT_EQ(EventSystem::Of(*world).HitAt({side * 1.5f, side * 1.5f}), nullptr) << scale;
+    }
 }
