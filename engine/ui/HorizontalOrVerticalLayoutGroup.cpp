@@ -82,7 +82,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         for (RectTransform* child : children) {
             float min, preferred, flexible;
             ChildSizes(child, axis, min, preferred, flexible);
-            float space = std::clamp(inner, min, flexible > 0 ? size : preferred);
+            // Not std::clamp: a child's minimum may exceed the room, which is not a range.
+            float space = Mathf::Clamp(inner, min, flexible > 0 ? size : preferred);
             float start = GetStartOffset(axis, space);
             if (control_[axis]) {
                 SetChildAlongAxis(child, axis, start, space);
