@@ -8,14 +8,15 @@
 namespace engine {
 
 // Sends an event to the handlers on an object, or to the nearest object from
-// there upwards that has one. Only enabled components on active objects count.
+// there upwards that has one. Only enabled components on active objects count,
+// and nothing already destroyed (its removal waits for the frame's end).
 class ExecuteEvents {
 public:
     template <typename H>
     static bool CanHandle(const GameObject* go) {
-        if (!go || !go->activeInHierarchy()) return false;
+        if (!Live(go)) return false;
         for (auto& c : go->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->IsDestroying()) return true;
         return false;
     }
 
@@ -29,7 +30,7 @@ public:
     // Every enabled handler on the object; true when at least one ran.
     template <typename H, typename Data>
     static bool Execute(GameObject* go, Data& data, void (H::*fn)(Data&)) {
-        if (!go || !go->activeInHierarchy()) return false;
+        if (!Live(go)) return false;
         // Handlers may add or remove components: walk a weak snapshot.
         std::vector<Handle<Component>> snapshot;
         for (auto& c : go->components())
@@ -37,12 +38,14 @@ public:
         bool ran = false;
         for (auto& h : snapshot) {
             Component* c = h.get();
-            if (!c || !c->isActiveAndEnabled()) continue;
+            if (!c || !c->isActiveAndEnabled() || c->IsDestroying() || !Live(c->gameObject())) continue;
             (dynamic_cast<H*>(c)->*fn)(data);
             ran = true;
         }
         return ran;
     }
+
+    static bool Live(const GameObject* go) { return go && go->activeInHierarchy() && !go->IsDestroying(); }
 
     // Runs on the nearest handler at or above go; returns its object.
     template <typename H, typename Data>

@@ -95,6 +95,29 @@ TEST_F(EdgeCaseTest, AHandlerDestroyingItsObjectAtOnceIsSafe) {
     }
 }
 
+// Destroy is deferred, but a destroyed object is out of the game at once: the
+// rest of its press, in the same frame, must not reach it.
+TEST_F(EdgeCaseTest, ADestroyedObjectGetsNoMoreOfItsPress) {
+    for (const char* when : {"down", "begin"}) {
+        auto* canvas = MakeCanvas("c");
+        auto* card = Target(canvas, "card", {0, 0, 400, 400});
+        card->actOn = when;
+        card->action = [](Actor& self) { Object::Destroy(self.gameObject()); };
+        Step();
+        UiDriver driver(*world);
+        driver.PointerDown({100, 100});
+        driver.PointerMove({100, 200});
+        driver.PointerMove({100, 250});
+        driver.PointerUp({100, 100});
+        driver.Step();
+        std::erase(events, "card:enter");
+        Calls expected = std::string(when) == "down" ? Calls{"card:down"} : Calls{"card:down", "card:begin"};
+        EXPECT_EQ(events, expected) << when;
+        Object::DestroyImmediate(canvas);
+        events.clear();
+    }
+}
+
 // Switching the event system off from inside the press must still end the
 // press on the object that took it.
 TEST_F(EdgeCaseTest, SwitchingOffFromAPressHandlerReleasesThatPress) {
