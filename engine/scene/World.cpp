@@ -243,6 +243,9 @@ void World::FlushDestroys() {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
+    // Asked from a hook of its object's teardown (or an ancestor's): that
+    // teardown is walking it and deletes it when done.
+    if (InTearDown(object)) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Destroy(go);
         TearDown(go);
@@ -254,7 +257,17 @@ void World::DestroyImmediate(Object* object) {
     }
 }
 
+bool World::InTearDown(const Object* object) const {
+    if (inTearDown_.empty()) return false;
+    const GameObject* go = dynamic_cast<const GameObject*>(object);
+    if (auto* c = dynamic_cast<const Component*>(object)) go = c->gameObject();
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (std::find(inTearDown_.begin(), inTearDown_.end(), t->gameObject()) != inTearDown_.end()) return true;
+    return false;
+}
+
 void World::TearDown(GameObject* go) {
+    inTearDown_.push_back(go);
     go->destroying_ = true;
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
@@ -273,6 +286,7 @@ void World::TearDown(GameObject* go) {
         c->awoken_ = false;
         c->OnDestroy();
     }
+    inTearDown_.pop_back();
 }
 
 void World::DeleteTree(GameObject* go) {
@@ -298,14 +312,18 @@ void World::DeleteTree(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
+    // Its hooks may destroy its object at once, and the component with it.
+    Handle<Component> alive(c);
     if (c->effectivelyEnabled_) {
         c->effectivelyEnabled_ = false;
         c->OnDisable();
+        if (!alive) return;
     }
     routines_.StopAll(c);
     if (c->awoken_) {
         c->awoken_ = false;
         c->OnDestroy();
+        if (!alive) return;
     }
     UnregisterBehaviour(c);
     go->RemoveComponent(c);
