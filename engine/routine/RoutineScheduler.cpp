@@ -52,6 +52,7 @@ std::uint64_t RoutineScheduler::StartChild(Routine::Handle caller, Routine child
     h.promise().scheduler = this;
     h.promise().id = id;
     entries_.push_back(std::make_unique<Entry>(Entry{id, owner, h}));
+    entries_.back()->nested = true;
     Resume(id);
     if (IsRunning(id)) WaitFor(caller, id);
     return id;
@@ -102,6 +103,12 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (!e->running && e->handle) {
         e->handle.destroy();
         e->handle = {};
+    }
+    // The routine it was running inside stops with it. Index loop: a frame's
+    // destruction may start routines.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& c = *entries_[i];
+        if (c.nested && !c.stopped && c.waitingParent == handle.id) Stop(RoutineHandle{c.id});
     }
 }
 
