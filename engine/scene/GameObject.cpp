@@ -76,7 +76,11 @@ void GameObject::RefreshComponent(Component& c) {
         c.Awake();
     }
     bool should = activeInHierarchy_ && c.enabled_ && !c.destroying_ && !destroying_;
-    if (should == c.effectivelyEnabled_) return;
+    if (should == c.effectivelyEnabled_) {
+        // Already disabled, but its routines still end with the object's activity.
+        if (!activeInHierarchy_) world_->routines().StopAll(&c);
+        return;
+    }
     c.effectivelyEnabled_ = should;
     if (should) {
         if (!c.started_) world_->QueueStart(&c);

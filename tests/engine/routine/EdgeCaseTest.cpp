@@ -114,3 +114,17 @@ TEST_F(RoutineEdgeCaseTest, WorldTeardownWithRoutinesWaitingOnEachOther) {
     world.reset();
     SUCCEED();
 }
+
+TEST_F(RoutineEdgeCaseTest, ADisabledComponentsRoutinesStillStopWhenItsObjectGoesInactive) {
+    auto* go = GameObject::Create("o");
+    auto* owner = go->AddComponent<Component>();
+    owner->StartCoroutine(Ticker(trace, "t"));
+    owner->SetEnabled(false);
+    Step();
+    EXPECT_EQ(world->routines().RunningCount(), 1u);  // disabling alone keeps them
+    go->SetActive(false);
+    trace.clear();
+    Step(1.0 / 60, 2);
+    EXPECT_EQ(trace, std::vector<std::string>{});
+    EXPECT_EQ(world->routines().RunningCount(), 0u);
+}
