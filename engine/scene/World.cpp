@@ -179,6 +179,7 @@ void World::Destroy(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->destroying_) return;
+        pendingDestroy_.emplace_back(go);
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
             GameObject* g = stack.back();
@@ -186,7 +187,11 @@ void World::Destroy(Object* object) {
             g->destroying_ = true;
             for (auto& comp : g->components_) routines_.StopAll(comp.get());
             for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
+            // Each one queued, after the root (whose teardown takes the
+            // children along): a child moved out before the frame ends still goes.
+            if (g != go) pendingDestroy_.emplace_back(g);
         }
+        return;
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->isTransform_) {
             Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject");

@@ -194,3 +194,20 @@ TEST_F(SceneEdgeCaseTest, AComponentDestroyingItselfImmediatelyDuringTeardownSki
     EXPECT_EQ(secondDestroys, 1);
     EXPECT_EQ(world->ObjectCount(), 0u);
 }
+
+// Destroy marks the whole subtree at once (no more Update, routines stopped),
+// so a child moved out before the frame ends must still go with the frame.
+TEST_F(SceneEdgeCaseTest, AChildMovedOutOfADestroyedParentBeforeTheFrameEndsIsDestroyedToo) {
+    auto* parent = GameObject::Create("parent");
+    auto* child = Child("child", parent);
+    auto* h = child->AddComponent<Hooked>();
+    int destroys = 0;
+    h->onDestroy = [&](Hooked&) { ++destroys; };
+    Handle<GameObject> handle(child);
+    Object::Destroy(parent);
+    child->transform()->SetParent(nullptr);
+    Step();
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(destroys, 1);
+    EXPECT_EQ(world->ObjectCount(), 0u);
+}
