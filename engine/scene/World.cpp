@@ -109,11 +109,16 @@ void World::Step(double dt) {
 }
 
 void World::RunPhase(FramePhase phase) {
-    // Index loop over a size taken now: handlers added meanwhile wait a frame.
-    std::size_t n = phaseHandlers_.size();
-    for (std::size_t i = 0; i < n && i < phaseHandlers_.size(); ++i) {
-        if (phaseHandlers_[i].phase != phase || !phaseHandlers_[i].fn) continue;
-        auto fn = phaseHandlers_[i].fn;  // a handler may remove itself
+    // Tokens taken now: handlers added meanwhile wait a frame, and one
+    // removing itself (or another) shifts nobody past their turn.
+    std::vector<PhaseToken> tokens;
+    for (const PhaseHandler& h : phaseHandlers_)
+        if (h.phase == phase && h.fn) tokens.push_back(h.token);
+    for (PhaseToken token : tokens) {
+        auto it = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(),
+                               [token](const PhaseHandler& h) { return h.token == token; });
+        if (it == phaseHandlers_.end()) continue;  // removed meanwhile
+        auto fn = it->fn;  // a handler may remove itself
         fn();
     }
 }

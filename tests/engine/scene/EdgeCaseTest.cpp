@@ -211,3 +211,20 @@ TEST_F(SceneEdgeCaseTest, AChildMovedOutOfADestroyedParentBeforeTheFrameEndsIsDe
     EXPECT_EQ(destroys, 1);
     EXPECT_EQ(world->ObjectCount(), 0u);
 }
+
+TEST_F(SceneEdgeCaseTest, APhaseHandlerRemovingItselfOrAnotherSkipsNoOther) {
+    std::vector<std::string> ran;
+    World::PhaseToken first = 0, third = 0;
+    first = world->AddPhaseHandler(FramePhase::Layout, [&] {
+        ran.push_back("first");
+        world->RemovePhaseHandler(first);
+    });
+    world->AddPhaseHandler(FramePhase::Layout, [&] {
+        ran.push_back("second");
+        world->RemovePhaseHandler(third);
+    });
+    third = world->AddPhaseHandler(FramePhase::Layout, [&] { ran.push_back("third"); });
+    world->AddPhaseHandler(FramePhase::Layout, [&] { ran.push_back("fourth"); });
+    Step(1.0 / 60, 2);
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "fourth", "second", "fourth"}));
+}
