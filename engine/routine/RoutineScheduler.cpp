@@ -112,14 +112,16 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     }
 }
 
+// Index loops: the end of a routine's frame runs its locals' destructors,
+// which may start routines.
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (auto& e : entries_)
-        if (!e->stopped && e->owner.get() == owner) Stop(RoutineHandle{e->id});
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (Entry& e = *entries_[i]; !e.stopped && e.owner.get() == owner) Stop(RoutineHandle{e.id});
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& e : entries_)
-        if (!e->stopped) Stop(RoutineHandle{e->id});
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i]->stopped) Stop(RoutineHandle{entries_[i]->id});
     Compact();
 }
 

@@ -52,7 +52,30 @@ Routine StartsAnother(std::vector<std::string>& trace, Component* owner) {
     trace.push_back("first done");
 }
 
+// On leaving (however it ends) it starts a routine elsewhere.
+struct StartOnExit {
+    Component* other;
+    std::vector<std::string>* trace;
+    ~StartOnExit() { other->StartCoroutine(Ticker(*trace, "after")); }
+};
+
+Routine WithExitGuard(std::vector<std::string>& trace, Component* other) {
+    StartOnExit guard{other, &trace};
+    for (;;) co_await NextFrame();
+}
+
 }  // namespace
+
+TEST_F(RoutineEdgeCaseTest, AFrameWhoseEndStartsRoutinesWhileAllAreBeingStopped) {
+    auto* other = GameObject::Create("other")->AddComponent<Component>();
+    auto* go = GameObject::Create("o");
+    auto* owner = go->AddComponent<Component>();
+    for (int i = 0; i < 8; ++i) owner->StartCoroutine(WithExitGuard(trace, other));
+    Step();
+    Object::Destroy(go);
+    Step();
+    EXPECT_EQ(world->routines().RunningCount(), 8u);  // the eight started on exit
+}
 
 TEST_F(RoutineEdgeCaseTest, StoppingARoutineStopsTheRoutineItIsRunningInside) {
     auto* owner = GameObject::Create("o")->AddComponent<Component>();
