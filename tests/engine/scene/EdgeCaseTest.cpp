@@ -1,4 +1,5 @@
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "support/WorldFixture.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // A component whose hooks run whatever the test hands it.
 struct Hooked : Component {
-    std::function<void(Hooked&)> onEnable, onDisable, onDestroy, onUpdate, onParentChanged;
+    std::function<void(Hooked&)> onEnable, onDisable, onDestroy, onUpdate, onParentChanged, onResized;
     int enables = 0, disables = 0, destroys = 0, updates = 0;
     void OnEnable() override {
         ++enables;
@@ -32,6 +33,9 @@ struct Hooked : Component {
     }
     void OnTransformParentChanged() override {
         if (onParentChanged) onParentChanged(*this);
+    }
+    void OnRectTransformDimensionsChange() override {
+        if (onResized) onResized(*this);
     }
 };
 
@@ -227,4 +231,25 @@ TEST_F(SceneEdgeCaseTest, APhaseHandlerRemovingItselfOrAnotherSkipsNoOther) {
     world->AddPhaseHandler(FramePhase::Layout, [&] { ran.push_back("fourth"); });
     Step(1.0 / 60, 2);
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "fourth", "second", "fourth"}));
+}
+
+TEST_F(SceneEdgeCaseTest, ResizeHooksThatAddChildrenOrComponentsAreSafe) {
+    auto* panel = GameObject::CreateUI("panel");
+    auto* item = GameObject::CreateUI("item");
+    item->transform()->SetParent(panel->transform(), false);
+    GameObject::CreateUI("other")->transform()->SetParent(panel->transform(), false);
+    // Each hook grows once: a component on its own object and a child of the panel.
+    auto growOnce = [&, done = false](Hooked& h) mutable {
+        if (std::exchange(done, true)) return;
+        for (int i = 0; i < 8; ++i) {
+            h.gameObject()->AddComponent<Component>();
+            GameObject::CreateUI("more")->transform()->SetParent(panel->transform(), false);
+        }
+    };
+    panel->AddComponent<Hooked>()->onResized = growOnce;
+    panel->AddComponent<Component>();
+    item->AddComponent<Hooked>()->onResized = growOnce;
+    item->AddComponent<Component>();
+    panel->rectTransform()->SetSizeDelta({100, 50});
+    EXPECT_EQ(panel->transform()->childCount(), 18);
 }
