@@ -219,10 +219,12 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, MainThreadQueue
     CURL* curl = curl_easy_init();
     if (!curl) return Fail(HttpError::Network, "cannot start a transfer");
     std::string url = request.url;
+    std::string previous;
     bool post = request.method == "POST";
     HttpResponse response;
     for (int hop = 0;; ++hop) {
-        if (std::string refused = UrlPolicy::Check(url); !refused.empty()) {
+        std::string refused = hop == 0 ? UrlPolicy::Check(url) : UrlPolicy::CheckRedirect(previous, url);
+        if (!refused.empty()) {
             response = Fail(HttpError::Refused, refused + " (" + url + ")");
             break;
         }
@@ -257,6 +259,7 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, MainThreadQueue
                 response = Fail(HttpError::Network, "too many redirects");
                 break;
             }
+            previous = url;
             url = location;
             if (status == 301 || status == 302 || status == 303) post = false;
             continue;

@@ -60,6 +60,22 @@ std::string UrlPolicy::Check(const std::string& url) {
     return reason;
 }
 
+std::string UrlPolicy::HostOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    if (!parsed) return {};
+    std::string host;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) host = Part(parsed, CURLUPART_HOST);
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+std::string UrlPolicy::CheckRedirect(const std::string& from, const std::string& to) {
+    if (std::string reason = Check(to); !reason.empty()) return reason;
+    if (!IsLoopbackHost(HostOf(from)) && IsLoopbackHost(HostOf(to)))
+        return "a remote server may not send the request on to this machine";
+    return {};
+}
+
 bool UrlPolicy::IsSafeHeader(const std::string& name, const std::string& value) {
     if (name.empty()) return false;
     for (unsigned char c : name) {

@@ -13,6 +13,9 @@ HouseAdsSdk::HouseAdsSdk(MainThreadQueue& queue, AdPresenter& presenter, Fill fi
 HouseAdsSdk::HouseAdsSdk(ReportSink sink, AdPresenter& presenter, Fill fill)
     : AdsSdk(std::move(sink)), presenter_(presenter), fill_(fill) {}
 
+// The panel's close button calls into this object; it must not outlive it.
+HouseAdsSdk::~HouseAdsSdk() { presenter_.Hide(); }
+
 void HouseAdsSdk::OnLoad(Advertisement& ad) {
     if (ad.state() == Advertisement::State::Loading || ad.state() == Advertisement::State::Showing) return;
     SetState(ad, Advertisement::State::Loading);

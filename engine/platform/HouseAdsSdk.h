@@ -23,6 +23,7 @@ public:
 
     HouseAdsSdk(MainThreadQueue& queue, AdPresenter& presenter, Fill fill = Fill::House);
     HouseAdsSdk(ReportSink sink, AdPresenter& presenter, Fill fill = Fill::House);
+    ~HouseAdsSdk() override;
 
     void Update(double deltaSeconds) override;
     // The close button of the panel; ignored before it shows.

@@ -4,8 +4,10 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -25,15 +27,30 @@ json ToJson(const ScheduledNotification& n) {
             {"smallIcon", n.smallIcon}, {"largeIcon", n.largeIcon}, {"number", n.number}, {"fireTime", n.fireTime}};
 }
 
+// Ids stay far below the int limit, so the ids after them still fit.
+constexpr long long kMaxId = std::numeric_limits<int>::max() / 2;
+
+// An integer member within [lo, hi]; std::out_of_range otherwise (get<int>
+// would wrap or overflow silently).
+int IntAt(const json& j, const char* key, long long lo = std::numeric_limits<int>::min(),
+          long long hi = std::numeric_limits<int>::max()) {
+    const json& v = j.at(key);
+    bool ok = v.is_number_integer() &&
+              (!v.is_number_unsigned() || v.get<unsigned long long>() <= static_cast<unsigned long long>(hi)) &&
+              v.get<long long>() >= lo && v.get<long long>() <= hi;
+    if (!ok) throw std::out_of_range(std::string("notification member ") + key + " is out of range");
+    return static_cast<int>(v.get<long long>());
+}
+
 // json::at and get throw on a damaged file; Parse turns that into nullopt.
 NotificationChannel ChannelFrom(const json& j) {
     NotificationChannel c;
     c.id = j.at("id").get<std::string>();
     c.name = j.at("name").get<std::string>();
     c.description = j.at("description").get<std::string>();
-    c.importance = j.at("importance").get<int>();
+    c.importance = IntAt(j, "importance");
     c.showBadge = j.at("showBadge").get<bool>();
-    c.lockScreenVisibility = j.at("lockScreenVisibility").get<int>();
+    c.lockScreenVisibility = IntAt(j, "lockScreenVisibility");
     c.enableLights = j.at("enableLights").get<bool>();
     c.enableVibration = j.at("enableVibration").get<bool>();
     c.canBypassDnd = j.at("canBypassDnd").get<bool>();
@@ -42,13 +59,13 @@ NotificationChannel ChannelFrom(const json& j) {
 
 ScheduledNotification NotificationFrom(const json& j) {
     ScheduledNotification n;
-    n.id = j.at("id").get<int>();
+    n.id = IntAt(j, "id", 1, kMaxId);
     n.channelId = j.at("channelId").get<std::string>();
     n.title = j.at("title").get<std::string>();
     n.text = j.at("text").get<std::string>();
     n.smallIcon = j.at("smallIcon").get<std::string>();
     n.largeIcon = j.at("largeIcon").get<std::string>();
-    n.number = j.at("number").get<int>();
+    n.number = IntAt(j, "number");
     n.fireTime = j.at("fireTime").get<std::string>();
     return n;
 }
@@ -154,6 +171,8 @@ std::optional<NotificationsContent> FileLocalNotifications::Parse(const std::str
         }
         return content;
     } catch (const json::exception&) {
+        return std::nullopt;
+    } catch (const std::out_of_range&) {
         return std::nullopt;
     }
 }

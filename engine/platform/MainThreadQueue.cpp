@@ -35,16 +35,13 @@ void MainThreadQueue::Run(Action& action) {
 }
 
 std::size_t MainThreadQueue::Drain(double gameTime) {
+    // Both lists are taken before anything runs: whatever the actions post,
+    // delayed or not, waits for the next Drain.
     std::vector<Action> now;
-    {
-        std::lock_guard lock(mutex_);
-        now.swap(actions_);
-    }
-    for (auto& action : now) Run(action);
-
     std::vector<Action> due;
     {
         std::lock_guard lock(mutex_);
+        now.swap(actions_);
         std::vector<Delayed> later;
         for (auto& d : delayed_) {
             if (d.time <= gameTime) due.push_back(std::move(d.action));
@@ -52,6 +49,7 @@ std::size_t MainThreadQueue::Drain(double gameTime) {
         }
         delayed_.swap(later);
     }
+    for (auto& action : now) Run(action);
     for (auto& action : due) Run(action);
     return now.size() + due.size();
 }

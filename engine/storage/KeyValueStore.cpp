@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,17 @@ namespace {
 
 constexpr const char* kFormat = "spider-stored-settings";
 constexpr int kVersion = 1;
+
+// Large positive numbers parse as unsigned; reading those as signed would wrap.
+bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    return v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+           v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+bool FitsFloat(const nlohmann::json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 }  // namespace
 
@@ -47,10 +59,9 @@ bool KeyValueStore::Parse(const std::string& text) {
         const std::string type = entry["type"].is_string() ? entry["type"].get<std::string>() : "";
         if (type == "string" && v.is_string()) {
             values_[key] = v.get<std::string>();
-        } else if (type == "int" && v.is_number_integer() && v.get<long long>() >= std::numeric_limits<int>::min() &&
-                   v.get<long long>() <= std::numeric_limits<int>::max()) {
-            values_[key] = static_cast<int>(v.get<long long>());
-        } else if (type == "float" && v.is_number()) {
+        } else if (type == "int" && FitsInt(v)) {
+            values_[key] = static_cast<int>(v.get<std::int64_t>());
+        } else if (type == "float" && FitsFloat(v)) {
             values_[key] = v.get<float>();
         } else {
             return false;

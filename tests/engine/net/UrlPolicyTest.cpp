@@ -33,6 +33,24 @@ TEST(UrlPolicy, HttpsAnywherePlainHttpOnlyToThisMachine) {
     }
 }
 
+TEST(UrlPolicy, RemoteServersCannotRedirectToThisMachine) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool allowed;
+    } cases[] = {
+        {"https://cdn.example.com/a", "https://files.example.com/b", true},
+        {"http://127.0.0.1:8080/a", "http://localhost:8080/b", true},
+        {"http://127.0.0.1:8080/a", "https://files.example.com/b", true},
+        {"https://cdn.example.com/a", "http://127.0.0.1:8080/admin", false},
+        {"https://cdn.example.com/a", "https://localhost/x", false},
+        {"https://cdn.example.com/a", "file:///etc/passwd", false},
+        {"https://cdn.example.com/a", "http://files.example.com/b", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UrlPolicy::CheckRedirect(c.from, c.to).empty(), c.allowed) << c.from << " -> " << c.to;
+}
+
 TEST(UrlPolicy, HeadersCannotCarryLineBreaks) {
     EXPECT_TRUE(UrlPolicy::IsSafeHeader("___tag", ""));
     EXPECT_TRUE(UrlPolicy::IsSafeHeader("X-Name", "any value: with colons"));

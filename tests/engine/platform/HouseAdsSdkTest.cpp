@@ -147,6 +147,18 @@ TEST_F(HouseAdsTest, DestroyTakesTheAdDownAndSilencesIt) {
     RunTo(5);  // nothing refers to the freed ad
 }
 
+TEST_F(HouseAdsTest, DestroyingTheSdkTakesItsPanelDown) {
+    auto ad = Make(AdFormat::Interstitial);
+    ad->Load();
+    RunTo(0.5);
+    ad->Show();
+    RunTo(3.5);
+    ASSERT_TRUE(presenter.closeButtonVisible());
+    sdk.reset();
+    EXPECT_FALSE(presenter.panelVisible());
+    EXPECT_FALSE(presenter.PressClose()) << "the close button must not call into the destroyed SDK";
+}
+
 TEST_F(HouseAdsTest, BannersShowNothingAndHaveNoHeight) {
     auto banner = Make(AdFormat::Banner);
     banner->Load();

@@ -94,4 +94,38 @@ TEST(LocalNotifications, ADamagedFileIsKeptAside) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable"));
 }
 
+TEST(LocalNotifications, FilesWithIdsOrNumbersOutOfRangeAreDamaged) {
+    const std::string channel =
+        R"({"id":"c","name":"n","description":"d","importance":3,"showBadge":false,"lockScreenVisibility":0,)"
+        R"("enableLights":false,"enableVibration":false,"canBypassDnd":false})";
+    auto file = [&](const std::string& id, const std::string& number) {
+        return R"({"format":"spider-notifications","version":1,"channels":[)" + channel +
+               R"(],"scheduled":[{"id":)" + id + R"(,"channelId":"c","title":"t","text":"x","smallIcon":"",)"
+               R"("largeIcon":"","number":)" + number + R"(,"fireTime":"2030-01-01T10:00:00"}]})";
+    };
+    ASSERT_TRUE(FileLocalNotifications::Parse(file("7", "0")).has_value());
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"largest id", file("2147483647", "0")},  // the next id would not fit
+        {"id zero", file("0", "0")},
+        {"negative id", file("-5", "0")},
+        {"id past 32 bits", file("4294967297", "0")},
+        {"number past 32 bits", file("7", "4294967296")},
+        {"number as a huge float", file("7", "1e300")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(FileLocalNotifications::Parse(c.text).has_value()) << c.what;
+        spider::test::TempFolder dir;
+        ASSERT_TRUE(Files::ReplaceWhole(dir / FileLocalNotifications::kFileName, c.text));
+        engine::LogCapture log;
+        FileLocalNotifications service(dir.Path());
+        EXPECT_TRUE(service.Scheduled().empty()) << c.what;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "unreadable")) << c.what;
+        EXPECT_GT(service.Schedule({0, "c", "t", "x", "", "", 0, "2030-01-01T10:00:00"}), 0) << c.what;
+    }
+}
+
 }  // namespace

@@ -25,6 +25,20 @@ TEST(MainThreadQueue, RunsInPostingOrderAndLeavesNewPostsForTheNextDrain) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
 }
 
+TEST(MainThreadQueue, DelayedPostsMadeDuringADrainWaitForTheNextOne) {
+    MainThreadQueue queue;
+    std::vector<int> ran;
+    queue.Post([&] { queue.PostAt(0.0, [&] { ran.push_back(2); }); });
+    queue.PostAt(0.0, [&] {
+        ran.push_back(1);
+        queue.PostAt(0.0, [&] { ran.push_back(3); });
+    });
+    EXPECT_EQ(queue.Drain(1.0), 2u);
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+    EXPECT_EQ(queue.Drain(1.0), 2u);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(MainThreadQueue, DelayedActionsWaitForGameTime) {
     MainThreadQueue queue;
     std::vector<std::string> ran;

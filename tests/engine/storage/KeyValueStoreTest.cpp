@@ -109,6 +109,8 @@ TEST(KeyValueStore, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"type is a number", R"({"format":"spider-stored-settings","values":{"a":{"type":1,"value":1}}})"},
         {"value of the wrong type", R"({"format":"spider-stored-settings","values":{"a":{"type":"int","value":"1"}}})"},
         {"int out of range", R"({"format":"spider-stored-settings","values":{"a":{"type":"int","value":4294967296}}})"},
+        {"int past 64 bits signed", R"({"format":"spider-stored-settings","values":{"a":{"type":"int","value":18446744073709551615}}})"},
+        {"float out of range", R"({"format":"spider-stored-settings","values":{"a":{"type":"float","value":1e300}}})"},
         {"binary", std::string("\x00\xff\xfe{", 4)},
     };
     for (const auto& c : cases) {
