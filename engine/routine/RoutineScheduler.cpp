@@ -52,6 +52,7 @@ std::uint64_t RoutineScheduler::StartChild(Routine::Handle caller, Routine child
     h.promise().scheduler = this;
     h.promise().id = id;
     entries_.push_back(std::make_unique<Entry>(Entry{id, owner, h}));
+    entries_.back()->nested = true;
     Resume(id);
     if (IsRunning(id)) WaitFor(caller, id);
     return id;
@@ -103,16 +104,24 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
         e->handle.destroy();
         e->handle = {};
     }
+    // The routine it was running inside stops with it. Index loop: a frame's
+    // destruction may start routines.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& c = *entries_[i];
+        if (c.nested && !c.stopped && c.waitingParent == handle.id) Stop(RoutineHandle{c.id});
+    }
 }
 
+// Index loops: the end of a routine's frame runs its locals' destructors,
+// which may start routines.
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (auto& e : entries_)
-        if (!e->stopped && e->owner.get() == owner) Stop(RoutineHandle{e->id});
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (Entry& e = *entries_[i]; !e.stopped && e.owner.get() == owner) Stop(RoutineHandle{e.id});
 }
 
 void RoutineScheduler::StopEverything() {
-    for (auto& e : entries_)
-        if (!e->stopped) Stop(RoutineHandle{e->id});
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i]->stopped) Stop(RoutineHandle{entries_[i]->id});
     Compact();
 }
 

@@ -43,6 +43,7 @@ private:
         std::uint64_t waitingParent = 0;  // a parent resumed when this one ends
         bool stopped = false;
         bool running = false;
+        bool nested = false;  // awaited as `co_await Routine`: part of its caller
     };
 
     Entry* Find(std::uint64_t id);

@@ -59,9 +59,14 @@ void GameObject::RefreshActive(bool parentActive) {
         // Index loop: a hook may add components to this object.
         for (std::size_t i = 0; i < components_.size(); ++i) RefreshComponent(*components_[i]);
     }
+    if (transform_->children_.empty()) return;
     // Hooks may have changed our own state; children follow what is true now.
-    for (std::size_t i = 0; i < transform_->children_.size(); ++i)
-        transform_->children_[i]->gameObject()->RefreshActive(activeInHierarchy_);
+    // A copy of the list: a child's hook may move it (or a sibling) away,
+    // which must not skip the next one; one moved away was refreshed by its move.
+    std::vector<Handle<Transform>> children(transform_->children_.begin(), transform_->children_.end());
+    for (const Handle<Transform>& child : children)
+        if (Transform* t = child.get(); t && t->parent_ == transform_)
+            t->gameObject()->RefreshActive(activeInHierarchy_);
 }
 
 void GameObject::RefreshComponent(Component& c) {
@@ -71,7 +76,11 @@ void GameObject::RefreshComponent(Component& c) {
         c.Awake();
     }
     bool should = activeInHierarchy_ && c.enabled_ && !c.destroying_ && !destroying_;
-    if (should == c.effectivelyEnabled_) return;
+    if (should == c.effectivelyEnabled_) {
+        // Already disabled, but its routines still end with the object's activity.
+        if (!activeInHierarchy_) world_->routines().StopAll(&c);
+        return;
+    }
     c.effectivelyEnabled_ = should;
     if (should) {
         if (!c.started_) world_->QueueStart(&c);

@@ -44,11 +44,16 @@ void RectTransform::SetFromLocalPosition(Vector3 p) {
 
 void RectTransform::DimensionsChanged() {
     Invalidate();
-    for (auto& c : gameObject()->components()) c->OnRectTransformDimensionsChange();
+    // Index loops: a hook may add components or children.
+    const auto& own = gameObject()->components();
+    for (std::size_t i = 0; i < own.size(); ++i) own[i]->OnRectTransformDimensionsChange();
     // Children anchored to this rect change size with it.
-    for (Transform* child : children())
-        if (child->IsRect())
-            for (auto& c : child->gameObject()->components()) c->OnRectTransformDimensionsChange();
+    for (std::size_t k = 0; k < children().size(); ++k) {
+        Transform* child = children()[k];
+        if (!child->IsRect()) continue;
+        const auto& theirs = child->gameObject()->components();
+        for (std::size_t i = 0; i < theirs.size(); ++i) theirs[i]->OnRectTransformDimensionsChange();
+    }
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

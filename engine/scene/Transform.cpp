@@ -100,7 +100,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     gameObject()->RefreshActive(newParent ? newParent->gameObject()->activeInHierarchy() : true);
-    for (auto& c : gameObject()->components()) c->OnTransformParentChanged();
+    // Index loops: a hook may add components.
+    const auto& components = gameObject()->components();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnTransformParentChanged();
     if (oldParent) oldParent->NotifyChildrenChanged();
     if (newParent) newParent->NotifyChildrenChanged();
 }
@@ -111,7 +113,8 @@ void Transform::RemoveChild(Transform* child) {
 }
 
 void Transform::NotifyChildrenChanged() {
-    for (auto& c : gameObject()->components()) c->OnTransformChildrenChanged();
+    const auto& components = gameObject()->components();
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnTransformChildrenChanged();
 }
 
 Vector3 Transform::localPosition() const {

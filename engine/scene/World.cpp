@@ -109,11 +109,16 @@ void World::Step(double dt) {
 }
 
 void World::RunPhase(FramePhase phase) {
-    // Index loop over a size taken now: handlers added meanwhile wait a frame.
-    std::size_t n = phaseHandlers_.size();
-    for (std::size_t i = 0; i < n && i < phaseHandlers_.size(); ++i) {
-        if (phaseHandlers_[i].phase != phase || !phaseHandlers_[i].fn) continue;
-        auto fn = phaseHandlers_[i].fn;  // a handler may remove itself
+    // Tokens taken now: handlers added meanwhile wait a frame, and one
+    // removing itself (or another) shifts nobody past their turn.
+    std::vector<PhaseToken> tokens;
+    for (const PhaseHandler& h : phaseHandlers_)
+        if (h.phase == phase && h.fn) tokens.push_back(h.token);
+    for (PhaseToken token : tokens) {
+        auto it = std::find_if(phaseHandlers_.begin(), phaseHandlers_.end(),
+                               [token](const PhaseHandler& h) { return h.token == token; });
+        if (it == phaseHandlers_.end()) continue;  // removed meanwhile
+        auto fn = it->fn;  // a handler may remove itself
         fn();
     }
 }
@@ -179,6 +184,7 @@ void World::Destroy(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->destroying_) return;
+        pendingDestroy_.emplace_back(go);
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
             GameObject* g = stack.back();
@@ -186,7 +192,11 @@ void World::Destroy(Object* object) {
             g->destroying_ = true;
             for (auto& comp : g->components_) routines_.StopAll(comp.get());
             for (Transform* c : g->transform()->children()) stack.push_back(c->gameObject());
+            // Each one queued, after the root (whose teardown takes the
+            // children along): a child moved out before the frame ends still goes.
+            if (g != go) pendingDestroy_.emplace_back(g);
         }
+        return;
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         if (c->isTransform_) {
             Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject");
@@ -243,6 +253,9 @@ void World::FlushDestroys() {
 
 void World::DestroyImmediate(Object* object) {
     if (!object) return;
+    // Asked from a hook of its object's teardown (or an ancestor's): that
+    // teardown is walking it and deletes it when done.
+    if (InTearDown(object)) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Destroy(go);
         TearDown(go);
@@ -254,7 +267,17 @@ void World::DestroyImmediate(Object* object) {
     }
 }
 
+bool World::InTearDown(const Object* object) const {
+    if (inTearDown_.empty()) return false;
+    const GameObject* go = dynamic_cast<const GameObject*>(object);
+    if (auto* c = dynamic_cast<const Component*>(object)) go = c->gameObject();
+    for (const Transform* t = go ? go->transform() : nullptr; t; t = t->parent())
+        if (std::find(inTearDown_.begin(), inTearDown_.end(), t->gameObject()) != inTearDown_.end()) return true;
+    return false;
+}
+
 void World::TearDown(GameObject* go) {
+    inTearDown_.push_back(go);
     go->destroying_ = true;
     for (std::size_t i = 0; i < go->components_.size(); ++i) {
         Component* c = go->components_[i].get();
@@ -273,6 +296,7 @@ void World::TearDown(GameObject* go) {
         c->awoken_ = false;
         c->OnDestroy();
     }
+    inTearDown_.pop_back();
 }
 
 void World::DeleteTree(GameObject* go) {
@@ -298,14 +322,18 @@ void World::DeleteTree(GameObject* go) {
 
 void World::DestroyComponentNow(Component* c) {
     GameObject* go = c->gameObject();
+    // Its hooks may destroy its object at once, and the component with it.
+    Handle<Component> alive(c);
     if (c->effectivelyEnabled_) {
         c->effectivelyEnabled_ = false;
         c->OnDisable();
+        if (!alive) return;
     }
     routines_.StopAll(c);
     if (c->awoken_) {
         c->awoken_ = false;
         c->OnDestroy();
+        if (!alive) return;
     }
     UnregisterBehaviour(c);
     go->RemoveComponent(c);

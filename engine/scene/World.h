@@ -110,6 +110,7 @@ private:
     void ProcessDelayedDestroys();
     void FlushDestroys();
     void TearDown(GameObject* go);
+    bool InTearDown(const Object* object) const;
     void DeleteTree(GameObject* go);
     void DestroyComponentNow(Component* c);
     void CompactBehaviours();
@@ -122,6 +123,7 @@ private:
     bool behavioursHaveGaps_ = false;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<Handle<Object>> pendingDestroy_;
+    std::vector<const GameObject*> inTearDown_;  // objects whose teardown hooks are running
     std::vector<std::pair<Handle<Object>, double>> delayedDestroy_;
     struct PhaseHandler {
         PhaseToken token;

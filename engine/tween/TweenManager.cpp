@@ -31,7 +31,11 @@ void TweenManager::Update() {
     const std::size_t n = tweens_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Core* t = tweens_[i].get();
-        if (t->alive && !t->parent) Advance(*t, t->unscaled ? unscaled : scaled);
+        if (!t->alive || t->parent) continue;
+        // Checked here too, not only when it moves: a paused, delayed or
+        // finished-but-kept tween must not outlive its target.
+        if (!t->target.Alive()) Abort(*t);
+        else Advance(*t, t->unscaled ? unscaled : scaled);
     }
     Compact();
 }
