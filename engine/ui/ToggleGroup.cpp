@@ -5,6 +5,14 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Callbacks may destroy toggles of the group at once; walk handles.
+std::vector<Handle<Toggle>> Snapshot(const std::vector<Toggle*>& toggles) {
+    return {toggles.begin(), toggles.end()};
+}
+
+}  // namespace
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), toggle) == toggles_.end()) toggles_.push_back(toggle);
@@ -13,8 +21,9 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
 void ToggleGroup::UnregisterToggle(Toggle* toggle) { std::erase(toggles_, toggle); }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback) {
-    for (Toggle* t : std::vector<Toggle*>(toggles_)) {
-        if (t == toggle || !t->isOn_) continue;
+    for (const Handle<Toggle>& h : Snapshot(toggles_)) {
+        Toggle* t = h.get();
+        if (!t || t == toggle || !t->isOn_) continue;
         t->isOn_ = false;
         t->ShowGraphic(t->toggleTransition_ == Toggle::ToggleTransition::None);
         if (sendCallback) t->onValueChanged.Raise(false);
@@ -35,7 +44,9 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     bool keep = allowSwitchOff_;
     allowSwitchOff_ = true;
-    for (Toggle* t : std::vector<Toggle*>(toggles_)) {
+    for (const Handle<Toggle>& h : Snapshot(toggles_)) {
+        Toggle* t = h.get();
+        if (!t) continue;
         if (sendCallback)
             t->SetIsOn(false);
         else

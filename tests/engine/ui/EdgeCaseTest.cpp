@@ -5,6 +5,8 @@
 #include "engine/ui/ImageMesh.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 
@@ -270,4 +272,31 @@ TEST_F(EdgeCaseTest, SmallChildrenOfACameraCanvasAreHit) {
         EXPECT_EQ(EventSystem::Of(*world).HitAt({side * 0.5f, side * 0.5f}), icon->gameObject()) << scale;
         EXPECT_EQ(EventSystem::Of(*world).HitAt({side * 1.5f, side * 1.5f}), nullptr) << scale;
     }
+}
+
+TEST_F(EdgeCaseTest, AToggleCallbackDestroyingAnotherToggleOfItsGroupAtOnceIsSafe) {
+    auto* canvas = MakeCanvas("c");
+    auto* group = GameObject::CreateUI("group");
+    group->transform()->SetParent(canvas->transform(), false);
+    auto* tg = group->AddComponent<ToggleGroup>();
+    tg->SetAllowSwitchOff(true);
+    std::vector<Toggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        auto* go = GameObject::CreateUI("t" + std::to_string(i));
+        go->transform()->SetParent(group->transform(), false);
+        auto* t = go->AddComponent<Toggle>();
+        t->SetGroup(tg);
+        toggles.push_back(t);
+    }
+    toggles[0]->SetIsOn(true);
+    Step();
+    // Switching the first off destroys the last at once, mid-walk.
+    GameObject* last = toggles[2]->gameObject();
+    toggles[0]->onValueChanged.Add([last](bool on) {
+        if (!on) Object::DestroyImmediate(last);
+    });
+    tg->SetAllTogglesOff(true);
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(tg->ActiveToggles().empty());
+    EXPECT_EQ(group->transform()->childCount(), 2);
 }
