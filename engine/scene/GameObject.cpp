@@ -71,6 +71,11 @@ void GameObject::RefreshActive(bool parentActive) {
 
 void GameObject::RefreshComponent(Component& c) {
     if (c.isTransform_ || c.destroying_) return;
+    struct HookScope {
+        World& w;
+        explicit HookScope(World& world) : w(world) { ++w.inActivationHooks_; }
+        ~HookScope() { --w.inActivationHooks_; }
+    } scope(*world_);
     if (activeInHierarchy_ && !c.awoken_ && !destroying_) {
         c.awoken_ = true;
         c.Awake();

@@ -256,6 +256,12 @@ void World::DestroyImmediate(Object* object) {
     // Asked from a hook of its object's teardown (or an ancestor's): that
     // teardown is walking it and deletes it when done.
     if (InTearDown(object)) return;
+    // From Awake/OnEnable/OnDisable the caller's loops still walk the object:
+    // it goes at the end of the frame instead.
+    if (inActivationHooks_ > 0) {
+        Destroy(object);
+        return;
+    }
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         Destroy(go);
         TearDown(go);

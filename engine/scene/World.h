@@ -137,6 +137,7 @@ private:
     const Clock* realtimeClock_ = nullptr;
     World* previous_ = nullptr;
     bool tearingDown_ = false;
+    int inActivationHooks_ = 0;  // Awake/OnEnable/OnDisable being called
 };
 
 }  // namespace engine

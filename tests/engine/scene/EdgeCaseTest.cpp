@@ -253,3 +253,34 @@ TEST_F(SceneEdgeCaseTest, ResizeHooksThatAddChildrenOrComponentsAreSafe) {
     panel->rectTransform()->SetSizeDelta({100, 50});
     EXPECT_EQ(panel->transform()->childCount(), 18);
 }
+
+TEST_F(SceneEdgeCaseTest, DestroyImmediateFromActivationHooksWaitsForTheFrameEnd) {
+    // Each child destroys itself at once from OnEnable while its parent is
+    // being activated; a second component sits after it on the same object.
+    auto* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    std::vector<Handle<GameObject>> children;
+    for (const char* name : {"a", "b"}) {
+        auto* c = Child(name, parent);
+        c->AddComponent<Hooked>()->onEnable = [](Hooked& h) { Object::DestroyImmediate(h.gameObject()); };
+        c->AddComponent<Hooked>();
+        children.emplace_back(c);
+    }
+    parent->SetActive(true);
+    for (auto& c : children) EXPECT_TRUE(c) << "still walked by the activation";
+    EXPECT_EQ(parent->transform()->childCount(), 2);
+    Step();
+    for (auto& c : children) EXPECT_FALSE(c);
+    EXPECT_EQ(parent->transform()->childCount(), 0);
+
+    // An object destroying itself at once from OnDisable while being deactivated.
+    auto* self = GameObject::Create("self");
+    Handle<GameObject> h(self);
+    self->AddComponent<Hooked>();
+    auto* killer = self->AddComponent<Hooked>();
+    killer->onDisable = [](Hooked& k) { Object::DestroyImmediate(k.gameObject()); };
+    self->SetActive(false);
+    EXPECT_TRUE(h);
+    Step();
+    EXPECT_FALSE(h);
+}
