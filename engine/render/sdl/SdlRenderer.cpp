@@ -39,6 +39,7 @@ struct SdlRenderer::Impl {
     Stats stats;
     std::vector<ClipRect> clips;
     std::vector<SDL_Vertex> vertices;
+    DrawCommand greyScratch;
     std::vector<int> indices;
     std::vector<std::vector<SDL_Vertex>> pageVertices;
     std::set<std::string> reported;
@@ -110,10 +111,22 @@ struct SdlRenderer::Impl {
         return std::all_of(cmd.indices.begin(), cmd.indices.end(), [n](std::uint32_t i) { return i < n; });
     }
 
-    void DrawMesh(const DrawCommand& cmd) {
-        if (cmd.vertices.empty()) return;
+    // A grey material greys the tint as well as the picture.
+    const DrawCommand& Greyed(const DrawCommand& cmd) {
+        if (!cmd.grayscale) return cmd;
+        greyScratch = cmd;
+        for (DrawVertex& v : greyScratch.vertices) {
+            const float y = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
+            v.color = {y, y, y, v.color.a};
+        }
+        return greyScratch;
+    }
+
+    void DrawMesh(const DrawCommand& original) {
+        if (original.vertices.empty()) return;
+        const DrawCommand& cmd = Greyed(original);
         SDL_Texture* tex = nullptr;
-        if (cmd.texture && !(tex = textures.Get(cmd.texture))) {
+        if (cmd.texture && !(tex = textures.Get(cmd.texture, cmd.grayscale))) {
             ++stats.skippedCommands;
             return;
         }

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace engine {
 
 SdlTextureCache::~SdlTextureCache() {
@@ -11,18 +13,33 @@ SdlTextureCache::~SdlTextureCache() {
         if (e.sdl) SDL_DestroyTexture(e.sdl);
 }
 
-SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture) {
+namespace {
+
+// Rec. 601 luma, as the grey UI material shows it.
+std::vector<std::uint8_t> Desaturated(const std::vector<std::uint8_t>& rgba) {
+    std::vector<std::uint8_t> out(rgba);
+    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
+        const int y = (299 * out[i] + 587 * out[i + 1] + 114 * out[i + 2] + 500) / 1000;
+        out[i] = out[i + 1] = out[i + 2] = static_cast<std::uint8_t>(y);
+    }
+    return out;
+}
+
+}  // namespace
+
+SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, bool grayscale) {
     if (!texture) return nullptr;
-    auto it = entries_.find(texture->id);
+    const std::uint64_t key = (texture->id << 1) | (grayscale ? 1u : 0u);
+    auto it = entries_.find(key);
     if (it != entries_.end() && !it->second.source.expired()) return it->second.sdl;
     if (it != entries_.end() && it->second.sdl) SDL_DestroyTexture(it->second.sdl);
     // Failures are cached as null too, so a broken picture is reported once.
-    SDL_Texture* sdl = Upload(*texture);
-    entries_[texture->id] = {sdl, texture};
+    SDL_Texture* sdl = Upload(*texture, grayscale);
+    entries_[key] = {sdl, texture};
     return sdl;
 }
 
-SDL_Texture* SdlTextureCache::Upload(const Texture& t) {
+SDL_Texture* SdlTextureCache::Upload(const Texture& t, bool grayscale) {
     const std::size_t need = std::size_t(t.width > 0 ? t.width : 0) * std::size_t(t.height > 0 ? t.height : 0) * 4;
     if (t.width <= 0 || t.height <= 0 || t.rgba.size() < need) {
         Log::Error("render: texture '" + t.name + "' has " + std::to_string(t.rgba.size()) + " bytes for " +
@@ -31,7 +48,9 @@ SDL_Texture* SdlTextureCache::Upload(const Texture& t) {
     }
     SDL_Texture* sdl =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
-    if (!sdl || SDL_UpdateTexture(sdl, nullptr, t.rgba.data(), t.width * 4) != 0) {
+    const std::vector<std::uint8_t> grey = grayscale ? Desaturated(t.rgba) : std::vector<std::uint8_t>();
+    const std::uint8_t* pixels = grayscale ? grey.data() : t.rgba.data();
+    if (!sdl || SDL_UpdateTexture(sdl, nullptr, pixels, t.width * 4) != 0) {
         Log::Error("render: texture '" + t.name + "' cannot be uploaded: " + SDL_GetError());
         if (sdl) SDL_DestroyTexture(sdl);
         return nullptr;

@@ -10,7 +10,7 @@ struct SDL_Texture;
 
 namespace engine {
 
-// GPU (or software) copies of engine textures, keyed by Texture::id. An
+// GPU (or software) copies of engine textures, keyed by Texture::id (and grey or not). An
 // entry goes when its Texture is gone; a picture that cannot be uploaded
 // (bad pixel buffer, too large) is reported once and drawn as nothing.
 class SdlTextureCache {
@@ -20,8 +20,9 @@ public:
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    // Null when the texture cannot be drawn.
-    SDL_Texture* Get(const TexturePtr& texture);
+    // Null when the texture cannot be drawn. A grey copy (for grey
+    // materials) is cached beside the coloured one.
+    SDL_Texture* Get(const TexturePtr& texture, bool grayscale = false);
     // Drops entries whose Texture no longer exists.
     void Sweep();
     std::size_t size() const { return entries_.size(); }
@@ -32,7 +33,7 @@ private:
         SDL_Texture* sdl = nullptr;
         std::weak_ptr<const Texture> source;
     };
-    SDL_Texture* Upload(const Texture& texture);
+    SDL_Texture* Upload(const Texture& texture, bool grayscale);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::uint64_t, Entry> entries_;

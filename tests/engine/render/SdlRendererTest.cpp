@@ -141,6 +141,19 @@ TEST_F(SdlRendererTest, TexturesAreSampledByUvAndTintedByVertexColour) {
     EXPECT_EQ(renderer->stats().textures, 2u);
 }
 
+TEST_F(SdlRendererTest, GreyMaterialsDrawPictureAndTintInGrey) {
+    TexturePtr red = MakeTexture(1, 1, {{255, 0, 0, 255}});
+    AddRect(list, 0, 0, 40, 40, Color::white(), red);
+    list.commands.back().grayscale = true;
+    AddRect(list, 50, 0, 40, 40, Color::white(), red);  // the same picture in colour
+    AddRect(list, 0, 50, 40, 40, Color(0, 0, 1, 1));
+    list.commands.back().grayscale = true;
+    Texture f = Frame();
+    EXPECT_TRUE(Near(At(f, 20, 20), {76, 76, 76, 255}));
+    EXPECT_TRUE(Near(At(f, 70, 20), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(f, 20, 70), {29, 29, 29, 255}));
+}
+
 // Unrotated quads take a faster path; whatever the corner order, mirroring
 // or index pattern, the picture must come out the same.
 TEST_F(SdlRendererTest, QuadsInAnyCornerOrderAndMirroredUvsDrawTheSame) {
