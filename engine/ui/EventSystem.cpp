@@ -6,6 +6,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -174,6 +175,19 @@ void EventSystem::Drag() {
     if (p.IsPointerMoving() && p.pointerDrag()) ExecuteEvents::Execute(p.pointerDrag(), p, &IDragHandler::OnDrag);
 }
 
+namespace {
+
+// The pressed button shrank under the pointer (scale transition) and the
+// release landed where it would be at its resting size.
+bool ReleasedOnShrunkPress(const PointerEventData& p) {
+    GameObject* press = p.pointerPress();
+    if (!press || press->IsDestroying()) return false;
+    const auto* s = press->GetComponent<Selectable>();
+    return s && s->isActiveAndEnabled() && s->ContainsAtRestSize(p.position, p.pressEventCamera());
+}
+
+}  // namespace
+
 void EventSystem::Release() {
     PointerEventData& p = *pointer_;
     pressed_ = false;
@@ -182,8 +196,11 @@ void EventSystem::Release() {
         // Read after the up handler, which may have destroyed it.
         GameObject* over = p.pointerCurrentRaycast.gameObject();
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (p.eligibleForClick && p.pointerPress() == clickHandler)
+        if (p.eligibleForClick && p.pointerPress() == clickHandler) {
             ExecuteEvents::Execute(clickHandler, p, &IPointerClickHandler::OnPointerClick);
+        } else if (p.eligibleForClick && ReleasedOnShrunkPress(p)) {
+            ExecuteEvents::Execute(p.pointerPress(), p, &IPointerClickHandler::OnPointerClick);
+        }
     }
     if (p.dragging && p.pointerDrag()) ExecuteEvents::Execute(p.pointerDrag(), p, &IEndDragHandler::OnEndDrag);
     p.eligibleForClick = false;

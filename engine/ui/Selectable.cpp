@@ -6,6 +6,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/scene/RectTransform.h"
 
 namespace engine {
 
@@ -113,6 +115,15 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
         scaling_ = true;
         StepScale(instant ? scaleDuration_ : 0.0f);
     }
+}
+
+bool Selectable::ContainsAtRestSize(Vector2 screenPoint, const Camera* camera) const {
+    const RectTransform* rt = rectTransform();
+    if (transition_ != Transition::Scale || scaleNow_ <= 0 || !rt) return false;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(rt, screenPoint, camera, local)) return false;
+    // The transform scales about its pivot, the local origin.
+    return rt->rect().Contains(local * scaleNow_);
 }
 
 void Selectable::StepScale(float dt) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Graphic;
 class Image;
 
@@ -42,6 +44,10 @@ public:
     bool IsActive() const { return isActiveAndEnabled(); }
 
     Transition transition() const { return transition_; }
+    // Whether the screen point lies on this selectable at its resting size. A
+    // scale transition shrinks a pressed button under the pointer; a release
+    // near its edge must still count as a click.
+    bool ContainsAtRestSize(Vector2 screenPoint, const Camera* camera) const;
     void SetTransition(Transition t);
     const ColorBlock& colors() const { return colors_; }
     void SetColors(const ColorBlock& c);

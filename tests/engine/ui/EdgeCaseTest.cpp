@@ -5,6 +5,7 @@
 #include "engine/ui/ImageMesh.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UiDriver.h"
@@ -299,4 +300,41 @@ TEST_F(EdgeCaseTest, AToggleCallbackDestroyingAnotherToggleOfItsGroupAtOnceIsSaf
     EXPECT_FALSE(toggles[0]->isOn());
     EXPECT_TRUE(tg->ActiveToggles().empty());
     EXPECT_EQ(group->transform()->childCount(), 2);
+}
+
+TEST_F(EdgeCaseTest, AScaleButtonShrinkingUnderThePointerStillClicksAtItsEdge) {
+    auto* canvas = MakeCanvas("c");
+    auto* image = ImageBox(canvas, "button", {100, 100, 200, 100});  // pivot at its bottom-left
+    auto* button = image->gameObject()->AddComponent<Button>();
+    button->SetTransition(Selectable::Transition::Scale);
+    button->SetPressedScale(0.8f);
+    button->SetScaleDuration(0);
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Step();
+    UiDriver driver(*world);
+    struct Case {
+        Vector2 at;
+        int clicks;
+    } cases[] = {
+        {{290, 150}, 1},  // beyond the shrunk edge (260), inside the resting one (300)
+        {{200, 150}, 1},  // the middle: one click, not two
+        {{305, 150}, 0},  // pressed outside: nothing
+    };
+    for (const auto& c : cases) {
+        clicks = 0;
+        driver.PointerDown(c.at);
+        driver.Step(3);
+        driver.PointerUp(c.at);
+        driver.Step(3);
+        EXPECT_EQ(clicks, c.clicks) << c.at.x;
+    }
+    // Pressed at the edge, released well outside the resting size: no click.
+    clicks = 0;
+    driver.PointerDown({290, 150});
+    driver.Step(3);
+    driver.PointerMove({292, 150});
+    driver.PointerUp({320, 150});
+    driver.Step(3);
+    EXPECT_EQ(clicks, 0);
 }
