@@ -5,24 +5,8 @@
 # the clips decode, python3 for tables.
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  libcairo2-dev libfreetype-dev fonts-dejavu-core libsdl2-mixer-dev
-  sox libsox-fmt-base libsox-fmt-mp3
+# The build's own packages, plus these.
+exec "$(dirname "$0")/../../scripts/setup.sh" \
+  libcairo2-dev libfreetype-dev libsdl2-mixer-dev \
+  sox libsox-fmt-base libsox-fmt-mp3 \
   python3
-)
-
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "content_gen setup: installing ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi

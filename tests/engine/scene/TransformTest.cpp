@@ -3,6 +3,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "support/WorldFixture.h"
+#include "support/NearExpect.h"
 
 using namespace engine;
 
@@ -10,11 +11,7 @@ namespace {
 
 class TransformTest : public spider::testing::WorldFixture {};
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+void ExpectNear(Vector3 a, Vector3 b) { spider::testing::ExpectNear(a, b, 1e-4f); }
 
 GameObject* Child(GameObject* parent, const char* name, bool rect = false) {
     auto* go = rect ? GameObject::CreateUI(name) : GameObject::Create(name);

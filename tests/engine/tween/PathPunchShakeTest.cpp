@@ -4,6 +4,7 @@
 #include "engine/tween/Path.h"
 
 #include <cmath>
+#include "support/NearExpect.h"
 
 using namespace engine;
 using spider::testing::Trace;
@@ -12,11 +13,7 @@ namespace {
 
 class PathPunchShakeTest : public spider::testing::TweenFixture {};
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using spider::testing::ExpectNear;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "UiFixture.h"
+#include "support/NearExpect.h"
 
 using namespace engine;
 
@@ -8,11 +9,7 @@ namespace {
 
 class CanvasTest : public spider::testing::UiFixture {};
 
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using spider::testing::ExpectNear;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "UiFixture.h"
 
 #include <cmath>
+#include "support/NearExpect.h"
 
 using namespace engine;
 
@@ -63,12 +64,7 @@ float Area(const DrawCommand& c) {
     return a;
 }
 
-void ExpectRect(Rect a, Rect b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-2f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-2f) << what;
-    EXPECT_NEAR(a.width, b.width, 1e-2f) << what;
-    EXPECT_NEAR(a.height, b.height, 1e-2f) << what;
-}
+void ExpectRect(Rect a, Rect b, const std::string& what) { spider::testing::ExpectRect(a, b, what, 1e-2f); }
 
 }  // namespace
 

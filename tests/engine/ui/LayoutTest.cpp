@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "UiFixture.h"
+#include "support/NearExpect.h"
 
 using namespace engine;
 
@@ -25,12 +26,7 @@ protected:
     static Rect R(RectTransform* rt) { return RectTransformUtility::WorldRect(rt); }
 };
 
-void ExpectRect(Rect a, Rect b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-    EXPECT_NEAR(a.width, b.width, 1e-3f) << what;
-    EXPECT_NEAR(a.height, b.height, 1e-3f) << what;
-}
+using spider::testing::ExpectRect;
 
 }  // namespace
 

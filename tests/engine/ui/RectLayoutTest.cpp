@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "UiFixture.h"
+#include "support/NearExpect.h"
 
 using namespace engine;
 
@@ -7,12 +8,7 @@ namespace {
 
 class RectLayoutTest : public spider::testing::UiFixture {};
 
-void ExpectRect(Rect a, Rect b, const std::string& what) {
-    EXPECT_NEAR(a.x, b.x, 1e-3f) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-3f) << what;
-    EXPECT_NEAR(a.width, b.width, 1e-3f) << what;
-    EXPECT_NEAR(a.height, b.height, 1e-3f) << what;
-}
+using spider::testing::ExpectRect;
 
 }  // namespace
 
