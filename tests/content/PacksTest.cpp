@@ -1,9 +1,11 @@
 // The pack list: every pack has sources, every source folder is listed, names
-// follow the asset paths the game asks for, and the built packs (when the
-// packer has run) are where the shipped lists say.
+// follow the asset paths the game asks for, and the built packs are where the
+// shipped lists say and hold exactly what content/ holds now.
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "engine/assets/AssetPack.h"
 
 #include "ContentFiles.h"
 
@@ -90,6 +92,35 @@ TEST(Packs, BuiltPacksMatchTheShippedLists) {
     EXPECT_EQ(listed(local, p.name), p.list == "local");
     EXPECT_EQ(listed(both, p.name), p.list == "both");
   }
+}
+
+// A build that skipped the packer (or ran it on an older content/) ships packs
+// that differ from their sources; every entry and byte is compared.
+TEST(Packs, ShippedPacksHoldExactlyTheirSources) {
+  const fs::path out = fs::path(SPIDER_BINARY_DIR);
+  const fs::path root = out / "Vospel-GooglePlay";
+  ASSERT_TRUE(fs::is_directory(root)) << "packs not built in " << root;
+  auto hidden = [](const std::string& path) { return path.front() == '.' || path.find("/.") != std::string::npos; };
+  for (const auto& p : Packs()) {
+    SCOPED_TRACE(p.name);
+    auto pack = engine::AssetPack::LoadFromFile((root / p.name).string());
+    ASSERT_TRUE(pack);
+    std::set<std::string> expected;
+    for (const auto& e : p.entries)
+      if (!hidden(e.path)) expected.insert(e.path);
+    const auto names = pack->GetAllAssetNames();
+    const std::set<std::string> shipped(names.begin(), names.end());
+    for (const auto& path : expected) EXPECT_TRUE(shipped.count(path)) << path << " is missing from the shipped pack";
+    for (const auto& path : shipped) EXPECT_TRUE(expected.count(path)) << path << " is shipped but has no source";
+    for (const auto& e : p.entries) {
+      if (hidden(e.path)) continue;
+      const auto bytes = pack->ReadEntry(e.path);
+      const std::string source = ReadFile(e.file);
+      EXPECT_TRUE(bytes && std::string(bytes->begin(), bytes->end()) == source) << e.path << " differs from " << e.file;
+    }
+  }
+  for (const auto& [name, source] : ReadJson(ContentDir() / "packs.json").at("streaming_files").items())
+    EXPECT_EQ(ReadFile(out / name), ReadFile(ContentDir() / source.get<std::string>())) << name;
 }
 
 }  // namespace
