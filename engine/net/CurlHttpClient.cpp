@@ -97,6 +97,15 @@ curl_mime* BuildForm(CURL* curl, const HttpRequest& request) {
     return mime;
 }
 
+// Every rule a request must meet before anything is sent; "" when it does.
+std::string Refusal(const HttpRequest& request) {
+    if (request.method != "GET" && request.method != "POST") return "method " + request.method + " is not supported";
+    for (const auto& [name, value] : request.headers) {
+        if (!UrlPolicy::IsSafeHeader(name, value)) return "header '" + name + "' is not allowed";
+    }
+    return UrlPolicy::Check(request.url);
+}
+
 HttpResponse Fail(HttpError error, std::string text) {
     HttpResponse r;
     r.error = error;
@@ -149,6 +158,16 @@ HttpError ErrorFor(CURLcode rc, const Transfer& transfer) {
     return HttpError::Network;
 }
 
+void MarkFailedTransfer(HttpResponse& response, CURLcode rc, const Transfer& transfer, const char* errorBuffer) {
+    response.body.clear();
+    response.error = ErrorFor(rc, transfer);
+    if (response.error == HttpError::TooLarge) {
+        response.errorText = "answer larger than " + std::to_string(transfer.request->maxResponseBytes) + " bytes";
+    } else {
+        response.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+    }
+}
+
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(MainThreadQueue& queue, int workers) : queue_(queue) {
@@ -168,20 +187,8 @@ CurlHttpClient::~CurlHttpClient() {
     for (auto& t : workers_) t.join();
 }
 
+// The rules are checked in Perform, which every request goes through.
 void CurlHttpClient::Send(HttpRequest request, Completion completion) {
-    std::string refused = UrlPolicy::Check(request.url);
-    for (const auto& [name, value] : request.headers) {
-        if (refused.empty() && !UrlPolicy::IsSafeHeader(name, value)) refused = "header '" + name + "' is not allowed";
-    }
-    if (request.method != "GET" && request.method != "POST") refused = "method " + request.method + " is not supported";
-    if (!refused.empty()) {
-        Log::Warning("web request to '" + request.url + "' refused: " + refused);
-        auto response = std::make_shared<HttpResponse>(Fail(HttpError::Refused, refused));
-        queue_.Post([completion, response] {
-            if (completion) completion(*response);
-        });
-        return;
-    }
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back({std::move(request), std::move(completion)});
@@ -223,7 +230,7 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, MainThreadQueue
     bool post = request.method == "POST";
     HttpResponse response;
     for (int hop = 0;; ++hop) {
-        std::string refused = hop == 0 ? UrlPolicy::Check(url) : UrlPolicy::CheckRedirect(previous, url);
+        std::string refused = hop == 0 ? Refusal(request) : UrlPolicy::CheckRedirect(previous, url);
         if (!refused.empty()) {
             response = Fail(HttpError::Refused, refused + " (" + url + ")");
             break;
@@ -239,13 +246,7 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, MainThreadQueue
         CURLcode rc = CURLE_OK;
         PerformHop(curl, request, url, post, static_cast<long>(left), transfer, errorBuffer, rc);
         if (rc != CURLE_OK) {
-            HttpError error = ErrorFor(rc, transfer);
-            std::string text = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
-            response.body.clear();
-            response.error = error;
-            response.errorText = error == HttpError::TooLarge
-                                     ? "answer larger than " + std::to_string(request.maxResponseBytes) + " bytes"
-                                     : text;
+            MarkFailedTransfer(response, rc, transfer, errorBuffer);
             break;
         }
         long status = 0;
@@ -264,9 +265,10 @@ HttpResponse CurlHttpClient::Perform(const HttpRequest& request, MainThreadQueue
             if (status == 301 || status == 302 || status == 303) post = false;
             continue;
         }
-        if (status >= 400) {
+        // A redirect without a target is not the resource asked for.
+        if (status >= 300) {
             response.error = HttpError::Status;
-            response.errorText = "HTTP/1.1 " + std::to_string(status);
+            response.errorText = "HTTP/1.1 " + std::to_string(status) + (status < 400 ? " without a Location" : "");
         }
         break;
     }

@@ -27,7 +27,8 @@ public:
 
     void Send(HttpRequest request, Completion completion) override;
 
-    // One exchange, on the calling thread; `cancelled` aborts it.
+    // One exchange, on the calling thread; `cancelled` aborts it. Checks the
+    // request's address, method and headers first, so nothing unchecked is sent.
     static HttpResponse Perform(const HttpRequest& request, MainThreadQueue* progressQueue,
                                 const std::atomic<bool>* cancelled);
 

@@ -44,7 +44,7 @@ enum class HttpError {
     None,
     Refused,    // the request broke a rule before anything was sent (scheme, host, header)
     Network,    // no connection, TLS failure, broken answer
-    Status,     // the server answered with an error status (400 and up)
+    Status,     // the server answered with an error status (400 and up) or a redirect without a target
     Timeout,
     TooLarge,   // the answer was larger than maxResponseBytes
     Offline,    // this build has no network

@@ -175,6 +175,20 @@ TEST_F(HttpClientTest, RedirectsAreFollowedAndEachHopIsChecked) {
     EXPECT_EQ(Exchange(HttpRequest::Get(server.Url("/loop"))).error, HttpError::Network);
 }
 
+// A redirect status is only followed with a target; without one the answer is
+// not the resource and must not pass for it.
+TEST_F(HttpClientTest, RedirectsWithoutALocationFail) {
+    for (int status : {300, 301, 302, 303, 307, 308}) {
+        const std::string path = "/bare" + std::to_string(status);
+        server.Route("GET", path, LoopbackServer::Reply{status, "not the pack"});
+        HttpResponse response = Exchange(HttpRequest::Get(server.Url(path)));
+        EXPECT_EQ(response.error, HttpError::Status) << status;
+        EXPECT_EQ(response.statusCode, status);
+        EXPECT_NE(response.errorText.find(std::to_string(status)), std::string::npos) << response.errorText;
+    }
+}
+
+// Both ways in, the queued Send and the direct Perform, check every rule.
 TEST_F(HttpClientTest, RequestsThatBreakTheRulesAreRefusedBeforeSending) {
     auto base = server.Url("");
     struct Case {
@@ -200,15 +214,10 @@ TEST_F(HttpClientTest, RequestsThatBreakTheRulesAreRefusedBeforeSending) {
     };
     for (const auto& c : cases) {
         bool done = false;
-        HttpResponse got;
-        client.Send(c.request, [&](const HttpResponse& r) {
-            done = true;
-            got = r;
-        });
+        client.Send(c.request, [&](const HttpResponse&) { done = true; });
         EXPECT_FALSE(done) << c.what << ": completions never run inside Send";
-        queue.Drain();
-        EXPECT_TRUE(done) << c.what;
-        EXPECT_EQ(got.error, HttpError::Refused) << c.what;
+        EXPECT_EQ(Exchange(c.request).error, HttpError::Refused) << c.what << " (Send)";
+        EXPECT_EQ(CurlHttpClient::Perform(c.request, nullptr, nullptr).error, HttpError::Refused) << c.what << " (Perform)";
     }
     EXPECT_TRUE(server.Requests().empty());
 }
