@@ -106,20 +106,18 @@ TEST(Packs, ShippedPacksHoldExactlyTheirSources) {
     auto pack = engine::AssetPack::LoadFromFile((root / p.name).string());
     ASSERT_TRUE(pack);
     std::set<std::string> expected;
-    for (const auto& e : p.entries)
-      if (!hidden(e.path)) expected.insert(e.path);
-    const auto names = pack->GetAllAssetNames();
-    const std::set<std::string> shipped(names.begin(), names.end());
-    for (const auto& path : expected) EXPECT_TRUE(shipped.count(path)) << path << " is missing from the shipped pack";
-    for (const auto& path : shipped) EXPECT_TRUE(expected.count(path)) << path << " is shipped but has no source";
     for (const auto& e : p.entries) {
       if (hidden(e.path)) continue;
+      expected.insert(e.path);
       const auto bytes = pack->ReadEntry(e.path);
-      const std::string source = ReadFile(e.file);
-      EXPECT_TRUE(bytes && std::string(bytes->begin(), bytes->end()) == source) << e.path << " differs from " << e.file;
+      EXPECT_TRUE(bytes && std::string(bytes->begin(), bytes->end()) == ReadFile(e.file))
+          << e.path << " is missing or differs from " << e.file;
     }
+    for (const auto& path : pack->GetAllAssetNames())
+      EXPECT_TRUE(expected.count(path)) << path << " is shipped but has no source";
   }
-  for (const auto& [name, source] : ReadJson(ContentDir() / "packs.json").at("streaming_files").items())
+  const auto doc = ReadJson(ContentDir() / "packs.json");
+  for (const auto& [name, source] : doc.at("streaming_files").items())
     EXPECT_EQ(ReadFile(out / name), ReadFile(ContentDir() / source.get<std::string>())) << name;
 }
 
