@@ -42,7 +42,7 @@ struct HttpRequest {
 
 enum class HttpError {
     None,
-    Refused,    // the request broke a rule before anything was sent (scheme, host, header)
+    Refused,    // the request broke a rule before anything was sent (scheme, host, method, header)
     Network,    // no connection, TLS failure, broken answer
     Status,     // the server answered with an error status (400 and up) or a redirect without a target
     Timeout,
