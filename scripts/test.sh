@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 presets=(default asan)
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+jobs=$(nproc)
 logs=build/logs
 mkdir -p "$logs"
 
