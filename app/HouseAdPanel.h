@@ -15,8 +15,9 @@ class World;
 
 namespace spider::app {
 
-// The house ads on screen: the shipped "house_ad.prefab" over everything,
-// its close button shown when the ad allows it, a countdown for videos.
+// The house ads on screen: the shipped "house_ad.prefab" over everything (its
+// canvas draws in the overlay pass, above any sorting order), its close
+// button shown when the ad allows it, a countdown for videos.
 class HouseAdPanel final : public engine::AdPresenter {
 public:
     static constexpr const char* kTemplateName = "house_ad.prefab";

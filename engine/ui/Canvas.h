@@ -35,6 +35,12 @@ public:
     void SetOverrideSorting(bool value) { overrideSorting_ = value; }
     int sortingLayerID() const { return sortingLayerID_; }
     void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    // The overlay pass draws after every other canvas, whatever their sorting
+    // orders, and is hit-tested before them; within it sorting goes on as
+    // usual. It counts for canvases that draw their own batch (roots, and
+    // nested ones that override sorting), like the sorting order.
+    bool overlayPass() const { return overlayPass_; }
+    void SetOverlayPass(bool value) { overlayPass_ = value; }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
@@ -69,6 +75,7 @@ private:
     std::int16_t sortingOrder_ = 0;
     bool overrideSorting_ = false;
     int sortingLayerID_ = 0;
+    bool overlayPass_ = false;
     int renderOrder_ = -1;
 };
 

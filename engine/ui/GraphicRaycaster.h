@@ -19,8 +19,9 @@ public:
     Canvas* canvas() const;
     Camera* eventCamera() const;
 
-    // Every hit of the UI at a screen point, topmost first: canvases by
-    // sorting order from the top, then graphics in reverse draw order.
+    // Every hit of the UI at a screen point, topmost first: canvases in
+    // reverse draw order (the overlay pass first), then graphics in reverse
+    // draw order.
     static void RaycastAll(World& world, Vector2 screenPoint, std::vector<RaycastResult>& results);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
@@ -17,8 +18,10 @@ namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // At zero scale (a popup growing from nothing) the content cannot be measured
-// in the view's space: every point maps to its origin.
+// in the view's space: every point maps to its origin. Nor without a view: on
+// a plain node with no viewport set.
 bool Collapsed(const Transform* view) {
+    if (!view) return true;
     const Matrix4x4& m = view->localToWorldMatrix();
     return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f;
 }
@@ -219,9 +222,18 @@ void ScrollRect::OnScroll(PointerEventData& e) {
     scrolling_ = true;
 }
 
+bool ScrollRect::HasView() {
+    if (viewRect()) return true;
+    if (!reportedNoView_)
+        Log::Warning("ScrollRect on '" + gameObject()->name() +
+                     "' has no rectangle to scroll in (a plain node without a viewport); it stays still");
+    reportedNoView_ = true;
+    return false;
+}
+
 void ScrollRect::LateUpdate() {
     RectTransform* content = content_.get();
-    if (!content || Collapsed(viewRect())) return;
+    if (!content || !HasView() || Collapsed(viewRect())) return;
     EnsureLayoutHasRebuilt();
     UpdateBounds();
     float dt = Time::unscaledDeltaTime();

@@ -83,6 +83,8 @@ protected:
 
 private:
     float NormalizedOnAxis(int axis) const;
+    // False (said once) when there is no rectangle to scroll in.
+    bool HasView();
     void EnsureLayoutHasRebuilt() const;
     void UpdatePrevData();
 
@@ -99,6 +101,7 @@ private:
     Vector2 velocity_;
     bool dragging_ = false;
     bool scrolling_ = false;
+    bool reportedNoView_ = false;
     Vector2 pointerStartLocal_;
     Vector2 contentStartPosition_;
     mutable Rect viewBounds_{};

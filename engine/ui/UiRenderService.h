@@ -12,9 +12,9 @@ class Transform;
 class World;
 
 // Turns the UI into a draw list each frame (Render phase) and hands it to the
-// renderer: canvases bottom first by sorting order, graphics in hierarchy
-// order, canvas-group alpha applied, masks as clip rectangles. Coordinates are
-// screen pixels with the origin at the top-left.
+// renderer: canvases bottom first (the overlay pass last), graphics in
+// hierarchy order, canvas-group alpha applied, masks as clip rectangles.
+// Coordinates are screen pixels with the origin at the top-left.
 class UiRenderService {
 public:
     explicit UiRenderService(World& world);

@@ -74,16 +74,18 @@ void UiSystem::UnregisterCanvas(Canvas* canvas) { std::erase(canvases_, canvas);
 std::vector<Canvas*> UiSystem::SortedDrawCanvases() const {
     struct Entry {
         Canvas* canvas;
+        bool overlay;
         int layer, order;
         std::vector<int> key;
     };
     std::vector<Entry> entries;
     for (Canvas* c : canvases_) {
         if (!c->isActiveAndEnabled() || c->IsDestroying() || c->drawCanvas() != c) continue;
-        entries.push_back({c, c->sortingLayerID(), c->sortingOrder(), HierarchyKey(c->transform())});
+        entries.push_back(
+            {c, c->overlayPass(), c->sortingLayerID(), c->sortingOrder(), HierarchyKey(c->transform())});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.layer, a.order, a.key) < std::tie(b.layer, b.order, b.key);
+        return std::tie(a.overlay, a.layer, a.order, a.key) < std::tie(b.overlay, b.layer, b.order, b.key);
     });
     std::vector<Canvas*> out;
     out.reserve(entries.size());

@@ -40,8 +40,8 @@ public:
     void UnregisterCanvas(Canvas* canvas);
     const std::vector<Canvas*>& canvases() const { return canvases_; }
     // Canvases that draw as a batch of their own (roots, and nested ones that
-    // override sorting), bottom first: sorting layer, sorting order, then
-    // hierarchy order.
+    // override sorting), bottom first: the overlay pass after the rest, and in
+    // each pass by sorting layer, sorting order, then hierarchy order.
     std::vector<Canvas*> SortedDrawCanvases() const;
 
     // Queues the outermost layout above rect; rebuilt in the Layout phase.

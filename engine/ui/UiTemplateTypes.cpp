@@ -68,6 +68,7 @@ void CanvasFields(Canvas& c, TemplateFields& f) {
     if (f.Field("sortingOrder", order) && f.reading()) c.SetSortingOrder(order);
     Prop(f, "overrideSorting", c, &Canvas::overrideSorting, &Canvas::SetOverrideSorting);
     Prop(f, "sortingLayerID", c, &Canvas::sortingLayerID, &Canvas::SetSortingLayerID);
+    Prop(f, "overlayPass", c, &Canvas::overlayPass, &Canvas::SetOverlayPass);
 }
 
 void ScalerFields(CanvasScaler& s, TemplateFields& f) {

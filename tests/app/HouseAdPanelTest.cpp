@@ -5,13 +5,19 @@
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
-#include "engine/scene/Transform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/AssetResolver.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRenderService.h"
 #include "support/WorldFixture.h"
+
+#include <cstddef>
 
 using namespace engine;
 
@@ -103,4 +109,46 @@ TEST_F(HouseAdPanelTest, RewardedVideoShowsItsCountdown) {
     queue.Drain();
     EXPECT_TRUE(earned);
     EXPECT_FALSE(Showing("panel/countdown"));
+}
+
+// Above even a canvas at the highest sorting order (where toasts and reward
+// flights draw), the panel draws last and takes the press; once it is gone
+// that canvas takes presses again.
+TEST_F(HouseAdPanelTest, ThePanelDrawsAndTakesPressesAboveTheHighestSortingOrder) {
+    auto* effects = world->CreateGameObject("effects", true);
+    effects->AddComponent<Canvas>()->SetSortingOrder(32767);
+    effects->AddComponent<GraphicRaycaster>();
+    auto* cover = world->CreateGameObject("cover", true);
+    cover->transform()->SetParent(effects->transform(), false);
+    cover->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    cover->rectTransform()->SetSizeDelta({0, 0});
+    cover->AddComponent<Image>();
+    int coverPresses = 0;
+    cover->AddComponent<Button>()->onClick.Add([&coverPresses] { ++coverPresses; });
+
+    auto ad = sdk.CreateAd(AdFormat::Interstitial, "unit");
+    ad->Load();
+    Run(0.5);
+    ad->Show();
+    Run(3.0);
+    ASSERT_TRUE(Showing("panel/close_button"));
+    const auto& commands = renderer.last.commands;
+    auto ofPanel = [](const DrawCommand& c) { return c.source.rfind("house_ad(Clone)", 0) == 0; };
+    std::ptrdiff_t lastCover = -1, firstPanel = -1;
+    for (std::ptrdiff_t i = 0; i < std::ssize(commands); ++i) {
+        if (commands[i].source == "effects/cover") lastCover = i;
+        if (firstPanel < 0 && ofPanel(commands[i])) firstPanel = i;
+    }
+    ASSERT_GE(lastCover, 0);
+    EXPECT_GT(firstPanel, lastCover) << "the panel draws after the cover";
+    EXPECT_TRUE(ofPanel(commands.back()));
+
+    UiDriver driver(*world);
+    EXPECT_TRUE(driver.Click("house_ad(Clone)/panel/close_button"));
+    EXPECT_EQ(coverPresses, 0);
+    queue.Drain();
+    Step(0.1);
+    ASSERT_FALSE(panel->root());
+    EXPECT_TRUE(driver.Click("effects/cover"));
+    EXPECT_EQ(coverPresses, 1);
 }

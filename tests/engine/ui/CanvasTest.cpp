@@ -1,7 +1,12 @@
 #include "engine/ui/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "UiFixture.h"
 #include "support/NearExpect.h"
+
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -103,4 +108,50 @@ TEST_F(CanvasTest, SortingOrderIsSixteenBitAndNestedCanvasesInheritUnlessOverrid
     EXPECT_EQ(child->sortingOrder(), 300);
     child->SetOverrideSorting(true);
     EXPECT_EQ(child->sortingOrder(), 5);
+}
+
+// The overlay pass comes after every other canvas, whatever their sorting
+// orders; within each pass sorting order and hierarchy decide as before.
+// Hit testing walks the same order from the top.
+TEST_F(CanvasTest, OverlayPassCanvasesDrawAfterAndAreHitBeforeAllOthers) {
+    auto* a = MakeCanvas("A", 32767);
+    auto* b = MakeCanvas("B", -32768);
+    auto* c = MakeCanvas("C", -5);
+    Rect all{0, 0, 1080, 1920};
+    ImageBox(a, "a", all);
+    ImageBox(b, "b", all);
+    ImageBox(c, "c", all);
+    // A nested canvas drawing a batch of its own.
+    auto* n = ImageBox(a, "n", all)->gameObject()->AddComponent<Canvas>();
+    n->SetOverrideSorting(true);
+    n->gameObject()->AddComponent<GraphicRaycaster>();
+    std::map<std::string, Canvas*> canvases = {
+        {"A", a->GetComponent<Canvas>()}, {"B", b->GetComponent<Canvas>()}, {"C", c->GetComponent<Canvas>()}, {"N", n}};
+    struct Case {
+        std::vector<std::string> overlay;
+        std::vector<std::string> drawn;  // bottom first
+    } cases[] = {
+        {{}, {"B/b", "C/c", "A/n", "A/a"}},
+        {{"B"}, {"C/c", "A/n", "A/a", "B/b"}},
+        {{"B", "C"}, {"A/n", "A/a", "B/b", "C/c"}},
+        {{"N"}, {"B/b", "C/c", "A/a", "A/n"}},
+        {{"A", "N"}, {"B/b", "C/c", "A/n", "A/a"}},
+    };
+    for (const Case& k : cases) {
+        std::string name;
+        for (auto& [key, canvas] : canvases) canvas->SetOverlayPass(false);
+        for (auto& key : k.overlay) {
+            canvases[key]->SetOverlayPass(true);
+            name += key + " ";
+        }
+        SCOPED_TRACE("overlay: " + name);
+        std::vector<std::string> drawn;
+        for (auto& cmd : Frame().commands) drawn.push_back(cmd.source);
+        EXPECT_EQ(drawn, k.drawn);
+        std::vector<RaycastResult> hits;
+        EventSystem::Of(*world).RaycastAll({540, 960}, hits);
+        std::vector<std::string> hit;
+        for (auto& h : hits) hit.push_back(UiRenderService::PathOf(h.gameObject()->transform()));
+        EXPECT_EQ(hit, std::vector<std::string>(k.drawn.rbegin(), k.drawn.rend()));
+    }
 }

@@ -1,8 +1,10 @@
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/TemplateLoader.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -12,11 +14,13 @@ class HostileTemplateTest : public spider::testing::UiFixture {
 protected:
     // Builds the template under a canvas, runs frames with input over it and
     // clones it: whatever the values, the loader logs and goes on.
-    void Exercise(const std::string& text, const char* name) {
+    // Outside a canvas the tree stands at the scene's root.
+    void Exercise(const std::string& text, const std::string& name, bool underCanvas = true) {
         SCOPED_TRACE(name);
         auto* canvas = MakeCanvas("c");
+        Transform* parent = underCanvas ? canvas->transform() : nullptr;
         TemplateLoader loader;
-        GameObject* go = loader.InstantiateText(text, canvas->transform());
+        GameObject* go = loader.InstantiateText(text, parent);
         Step();
         UiDriver driver(*world);
         driver.PointerDown({540, 960});
@@ -24,12 +28,14 @@ protected:
         driver.PointerMove({100, 100});
         driver.PointerUp({100, 100});
         driver.Step();
-        if (go) {
-            GameObject* copy = loader.Clone(go, canvas->transform());
-            EXPECT_NE(copy, nullptr);
-        }
+        GameObject* copy = go ? loader.Clone(go, parent) : nullptr;
+        EXPECT_EQ(go == nullptr, copy == nullptr);
         Step();
         Object::DestroyImmediate(canvas);
+        if (!underCanvas) {
+            if (go) Object::DestroyImmediate(go);
+            if (copy) Object::DestroyImmediate(copy);
+        }
     }
 };
 
@@ -44,7 +50,78 @@ std::string WithChildren(const std::string& components, const std::string& child
     return Node(components, R"({"sizeDelta": [500, 500]})", R"(, "children": [)" + kids + "]");
 }
 
+// The keys a component type writes as null when new: its references to other
+// objects (and its asset names).
+std::vector<std::string> NullKeys(const std::string& type) {
+    TemplateLoader loader;
+    GameObject* probe =
+        loader.InstantiateText(R"({"name": "probe", "active": false, "components": [{"type": ")" + type + R"("}]})");
+    std::vector<std::string> keys;
+    if (!probe) return keys;
+    TemplateLoader::Json written = loader.Write(probe);
+    Object::DestroyImmediate(probe);
+    if (!written.contains("components")) return keys;
+    for (auto& [key, value] : written["components"][0].items())
+        if (value.is_null()) keys.push_back(key);
+    return keys;
+}
+
+// One component of the type whose named references point at target.
+std::string ComponentEntry(const std::string& type, const std::vector<std::string>& refs, const std::string& target) {
+    std::string c = R"({"type": ")" + type + R"(")";
+    for (const std::string& key : refs) c += R"(, ")" + key + R"(": ")" + target + R"(")";
+    return c + "}";
+}
+
+// No reference set, each one alone, and all at once.
+std::vector<std::vector<std::string>> RefSets(const std::string& type) {
+    std::vector<std::string> keys = NullKeys(type);
+    std::vector<std::vector<std::string>> sets = {{}};
+    for (const std::string& key : keys) sets.push_back({key});
+    if (keys.size() > 1) sets.push_back(keys);
+    return sets;
+}
+
 }  // namespace
+
+// Every registered type on plain nodes (no rectTransform), above and below
+// them and pointing at them, each reference alone and all together.
+TEST_F(HostileTemplateTest, EveryComponentTypeSurvivesOnNodesWithoutARect) {
+    TemplateLoader registers;  // the engine's types are registered on first use
+    for (const std::string& type : ComponentRegistry::Global().Names()) {
+        for (const auto& refs : RefSets(type)) {
+            auto with = [&](const std::string& target) {
+                return R"("components": [)" + ComponentEntry(type, refs, target) + "]";
+            };
+            struct Shape {
+                const char* name;
+                std::string text;
+            } shapes[] = {
+                {"on a plain node", R"({"name": "p", )" + with(".") + "}"},
+                {"on a plain node pointing at a plain child",
+                 R"({"name": "p", )" + with("c") + R"(, "children": [{"name": "c", )" + with("p") + "}]}"},
+                {"on a plain node pointing at a rect child",
+                 R"({"name": "p", )" + with("c") + R"(, "children": [{"name": "c", "rectTransform": {}, )" +
+                     with(".") + "}]}"},
+                {"on a plain node above a hit target",
+                 R"({"name": "p", )" + with("h") +
+                     R"(, "children": [{"name": "h", "rectTransform": {"sizeDelta": [2000, 4000]},
+                                        "components": [{"type": "Image"}]}]})"},
+                {"on a rect node between plain ones",
+                 R"({"name": "p", "children": [{"name": "r", "rectTransform": {}, )" + with("r/c") +
+                     R"(, "children": [{"name": "c", )" + with(".") + "}]}]}"},
+            };
+            std::string refNames;
+            for (const std::string& r : refs) refNames += " " + r;
+            for (auto& s : shapes)
+                for (bool underCanvas : {true, false})
+                    Exercise(s.text,
+                             type + " " + s.name + " (references:" + refNames + ")" +
+                                 (underCanvas ? " under a canvas" : " at the root"),
+                             underCanvas);
+        }
+    }
+}
 
 TEST_F(HostileTemplateTest, WrongShapesAndTypesAreSkipped) {
     struct Case {

@@ -163,3 +163,19 @@ TEST_F(ScrollRectTest, AViewAtZeroScaleLeavesTheContentWhereItWas) {
         EXPECT_EQ(scroll->velocity(), Vector2::zero()) << static_cast<int>(type);
     }
 }
+
+TEST_F(ScrollRectTest, OnAPlainNodeWithoutAViewportItSaysSoOnceAndStaysStill) {
+    auto* plain = GameObject::Create("plain");
+    auto* bare = plain->AddComponent<ScrollRect>();
+    auto* inner = GameObject::CreateUI("inner")->rectTransform();
+    inner->transform()->SetParent(plain->transform(), false);
+    inner->SetAnchoredPosition({0, -500});
+    bare->SetContent(inner);
+    bare->SetVelocity({0, 300});
+    Step(1.0 / 60, 5);
+    EXPECT_EQ(inner->anchoredPosition(), (Vector2{0, -500}));
+    int said = 0;
+    for (const LogRecord& r : log.Records())
+        said += r.level == LogLevel::Warning && r.message.find("'plain' has no rectangle") != std::string::npos;
+    EXPECT_EQ(said, 1);
+}
