@@ -107,7 +107,7 @@ int Run(const Options& o) {
 
     ConnectUi(world, *backend);
     if (script) script->SetPathResolver(NodePathResolver(world));
-    const std::string packFolder = engine::Application::ProgramFolder() + "/" + engine::BuildInfo::kPackRoot;
+    const std::string packFolder = engine::Application::streamingAssetsPath() + "/" + engine::BuildInfo::kPackRoot;
     ShippedAssets shipped(packFolder, backend->fonts());
     HouseAdPanel adPanel(world, shipped, shipped.FindTemplate(HouseAdPanel::kTemplateName));
     auto* adState = dynamic_cast<engine::HeadlessAdPresenter*>(&platform->adPresenter());
