@@ -39,6 +39,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 3;
 constexpr long kPreviewFrames = 3;
+// Shipped beside the packs (content/packs.json lists it).
+constexpr const char* kWindowIcon = "window_icon.png";
 
 std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::World& world, int& exitCode) {
     if (o.inputScript.empty()) return nullptr;
@@ -92,6 +94,7 @@ int Run(const Options& o) {
     bs.muteDevice = o.muteDevice;
     bs.keepLastFrame = !o.screenshot.empty();
     bs.title = engine::BuildInfo::kProductName;
+    bs.iconFile = engine::Application::streamingAssetsPath() + "/" + kWindowIcon;
     std::string error;
     Backend::Failure failure = Backend::Failure::None;
     GameLoop::InstallSignalHandlers();
