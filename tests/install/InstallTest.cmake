@@ -7,8 +7,7 @@ set(prefix ${root}/prefix)
 file(REMOVE_RECURSE ${root})
 file(MAKE_DIRECTORY ${root}/elsewhere ${root}/alone)
 
-function(fail)
-  string(JOIN "" text ${ARGN})
+function(fail text)
   message(FATAL_ERROR "${text}")
 endfunction()
 
