@@ -39,6 +39,8 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitNoDisplay = 3;
 constexpr long kPreviewFrames = 3;
+// Shipped beside the packs (content/packs.json lists it).
+constexpr const char* kWindowIcon = "window_icon.png";
 
 std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::World& world, int& exitCode) {
     if (o.inputScript.empty()) return nullptr;
@@ -92,6 +94,7 @@ int Run(const Options& o) {
     bs.muteDevice = o.muteDevice;
     bs.keepLastFrame = !o.screenshot.empty();
     bs.title = engine::BuildInfo::kProductName;
+    bs.iconFile = engine::Application::streamingAssetsPath() + "/" + kWindowIcon;
     std::string error;
     Backend::Failure failure = Backend::Failure::None;
     GameLoop::InstallSignalHandlers();
@@ -107,7 +110,7 @@ int Run(const Options& o) {
 
     ConnectUi(world, *backend);
     if (script) script->SetPathResolver(NodePathResolver(world));
-    const std::string packFolder = engine::Application::ProgramFolder() + "/" + engine::BuildInfo::kPackRoot;
+    const std::string packFolder = engine::Application::streamingAssetsPath() + "/" + engine::BuildInfo::kPackRoot;
     ShippedAssets shipped(packFolder, backend->fonts());
     HouseAdPanel adPanel(world, shipped, shipped.FindTemplate(HouseAdPanel::kTemplateName));
     auto* adState = dynamic_cast<engine::HeadlessAdPresenter*>(&platform->adPresenter());

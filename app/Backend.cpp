@@ -56,6 +56,7 @@ struct Backend::Impl {
         options.title = settings.title;
         options.width = settings.width;
         options.height = settings.height;
+        options.iconFile = settings.iconFile;
         window = Window::Open(options, error);
         if (!window) {
             failure = error.rfind("no display", 0) == 0 ? Failure::NoDisplay : Failure::Other;

@@ -18,6 +18,7 @@ struct BackendSettings {
     bool muteDevice = false;
     bool keepLastFrame = false;  // for a screenshot at the end
     std::string title = "Spider";
+    std::string iconFile;  // the window's icon (PNG); empty: none
 };
 
 // What the game runs on: a window or an offscreen frame, the SDL renderer,

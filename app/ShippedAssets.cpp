@@ -21,6 +21,8 @@ ShippedAssets::ShippedAssets(const std::string& packFolder, engine::TtfFontLibra
         if (auto pack = engine::AssetPack::LoadFromFile(f.string())) packs_.push_back(std::move(pack));
         else engine::Log::Warning("pack " + f.string() + " does not load; skipped");
     }
+    // Without packs the game shows an empty screen: say where it looked.
+    if (packs_.empty()) engine::Log::Error("no shipped packs in " + packFolder);
 }
 
 ShippedAssets::~ShippedAssets() = default;

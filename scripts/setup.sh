@@ -9,6 +9,7 @@ PACKAGES=(
   nlohmann-json3-dev libzip-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-wqy-microhei
+  desktop-file-utils  # the install test validates the menu entry with it
   "$@"
 )
 

@@ -16,11 +16,20 @@ std::string Application::ProgramFolder() {
     return exe.parent_path().string();
 }
 
+std::string Application::ShippedFolder(const std::string& programFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(fs::path(programFolder) / BuildInfo::kPackRoot, ec)) return programFolder;
+    const fs::path installed = fs::path(programFolder).parent_path() / "share" / BuildInfo::kIdentifier;
+    if (fs::is_directory(installed / BuildInfo::kPackRoot, ec)) return installed.string();
+    return programFolder;
+}
+
 ApplicationFacts Application::DesktopFacts(const std::string& dataDirOverride, const std::string& programFolder) {
     ApplicationFacts f;
     f.persistentDataPath = DataFolder::Resolve(dataDirOverride);
-    f.streamingAssetsPath = programFolder;
-    f.resourcesPath = programFolder + "/Resources";
+    f.streamingAssetsPath = ShippedFolder(programFolder);
+    f.resourcesPath = f.streamingAssetsPath + "/Resources";
     f.productName = BuildInfo::kProductName;
     f.identifier = BuildInfo::kIdentifier;
     f.version = BuildInfo::kVersion;

@@ -31,11 +31,15 @@ public:
 
     static void Configure(ApplicationFacts facts) { s_.facts = std::move(facts); }
     // The build's facts with the data folder from --data-dir (or the default)
-    // and the shipped files beside the executable.
+    // and the shipped files found from the executable's folder.
     static ApplicationFacts DesktopFacts(const std::string& dataDirOverride);
     static ApplicationFacts DesktopFacts(const std::string& dataDirOverride, const std::string& programFolder);
     // The folder holding the running executable.
     static std::string ProgramFolder();
+    // Where the shipped files are: beside the executable (a build), else in
+    // ../share/<identifier> (an installed game in <prefix>/bin); the program
+    // folder when neither holds the pack root.
+    static std::string ShippedFolder(const std::string& programFolder);
 
     // Ends the program through its quit path (every quit hook runs, so
     // nothing is lost). The app installs the path; without one this only logs.

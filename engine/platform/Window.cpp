@@ -4,6 +4,7 @@
 #include "engine/platform/WindowEventRouter.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstring>
 #include <optional>
@@ -89,6 +90,17 @@ bool IsHeadlessDriver(const char* driver) {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+// A missing icon costs only the picture in the title bar: logged, not fatal.
+void SetIcon(SDL_Window* window, const std::string& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Warning("window icon " + file + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -119,6 +131,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
+    if (!options.iconFile.empty()) SetIcon(w->window_, options.iconFile);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);

@@ -15,6 +15,7 @@ struct WindowOptions {
     std::string title = "Spider";
     int width = 0;  // 0: from the display (85 % of its usable height, 9:16)
     int height = 0;
+    std::string iconFile;  // a PNG for the title bar and the task list; empty: none
 };
 
 // The game's desktop window: resizable, high-DPI aware, with its renderer.

@@ -3,10 +3,12 @@
 // every face style holds all the pictures the card view asks for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
 #include "ContentFiles.h"
+#include "engine/assets/ImageCodec.h"
 
 namespace content_test {
 namespace {
@@ -241,6 +243,58 @@ TEST(ThemeConfigA, EveryFaceStyleHasAllItsPictures) {
     }
   }
   EXPECT_TRUE(any_court);
+}
+
+// Rows of a picture shown over a card-space rectangle (y up from the card's
+// centre) that start inside the card's top strip of the given height.
+int RowsInTopStrip(const Rect& placed, int picture_h, double strip) {
+  const double top = 145 / 2.0 - placed.y - placed.h / 2;
+  const double row_h = placed.h / picture_h;
+  int rows = 0;
+  while (rows < picture_h && top + rows * row_h < strip) ++rows;
+  return rows;
+}
+
+// How many pixels of the picture's first rows are not fully transparent.
+int InkedPixels(const fs::path& file, int rows) {
+  const std::string bytes = ReadFile(file);
+  const auto image = engine::ImageCodec::Decode(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), file.string());
+  EXPECT_TRUE(image.has_value()) << file;
+  if (!image) return 0;
+  int inked = 0;
+  for (int y = 0; y < std::min(rows, image->height); ++y)
+    for (int x = 0; x < image->width; ++x)
+      if (image->rgba[(static_cast<size_t>(y) * image->width + x) * 4 + 3] != 0) ++inked;
+  return inked;
+}
+
+TEST(ThemeConfigA, CentreArtLeavesTheFaceUpStepToRankAndSmallSign) {
+  // A column shows the top 56 pixels of every face-up card but the last; the
+  // big suit sign (placed by the table) and the court pictures must not reach
+  // into that strip, or they cover the next card's corner.
+  constexpr double kStrip = 56;
+  const Rect big_sign{2.2, -19.44, 92.22, 78.62};
+  static const char* suits[] = {"Spade", "Heart", "Club", "Diamond"};
+  for (const auto& t : ThemeConfig().at("frontTypes")) {
+    const std::string name = t.at("name");
+    const std::string pack = "poker_front_suit_" + name.substr(5) + ".assetbundle";
+    const std::string dir = "Assets/Builds/themes/poker_fronts/" + name + "/";
+    std::vector<std::pair<std::string, Rect>> pictures;
+    for (const char* s : suits) pictures.push_back({dir + s + ".png", big_sign});
+    if (t.at("IsHadMan").get<bool>())
+      for (const char* s : suits)
+        for (int r = 11; r <= 13; ++r)
+          pictures.push_back({dir + s + "_" + std::to_string(r) + ".png",
+                              RectOf(t.at("Vertical_Man_Position"), t.at("Vertical_Man_Size"))});
+    for (const auto& [path, placed] : pictures) {
+      const auto e = LookupIn(pack, path);
+      ASSERT_TRUE(e.has_value()) << path;
+      const auto size = PngSize(e->file);
+      ASSERT_TRUE(size.has_value()) << path;
+      const int rows = RowsInTopStrip(placed, size->h, kStrip);
+      EXPECT_EQ(InkedPixels(e->file, rows), 0) << path << ": its first " << rows << " rows show in the strip";
+    }
+  }
 }
 
 TEST(ThemeConfigA, CommonCardPicturesExist) {

@@ -1,5 +1,6 @@
 #include "engine/core/Guid.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildInfo.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/storage/Files.h"
@@ -84,6 +85,39 @@ TEST(Application, DesktopFactsAndTheQuitPath) {
     EXPECT_TRUE(Application::QuitRequested());
     Application::Reset();
     EXPECT_FALSE(Application::QuitRequested());
+}
+
+TEST(Application, TheShippedFilesAreBesideTheProgramOrInItsShareFolder) {
+    // A build runs from its own folder; an installed game from <prefix>/bin
+    // with its files in <prefix>/share/<identifier>.
+    struct Case {
+        const char* name;
+        bool beside, shared;
+        bool fromShare;
+    };
+    const Case cases[] = {
+        {"a build", true, false, false},
+        {"an installed game", false, true, true},
+        {"both: the build's own files win", true, true, false},
+        {"none: the program folder, for the messages", false, false, false},
+    };
+    const std::string pack = std::string("/") + BuildInfo::kPackRoot;
+    const std::string share = std::string("share/") + BuildInfo::kIdentifier;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        spider::test::TempFolder prefix;
+        ASSERT_TRUE(Files::CreateDirectories(prefix / "bin"));
+        if (c.beside) {
+            ASSERT_TRUE(Files::CreateDirectories(prefix / "bin" + pack));
+        }
+        if (c.shared) {
+            ASSERT_TRUE(Files::CreateDirectories(prefix / share + pack));
+        }
+        const std::string expected = prefix / (c.fromShare ? share : "bin");
+        auto facts = Application::DesktopFacts("/tmp/data", prefix / "bin");
+        EXPECT_EQ(facts.streamingAssetsPath, expected);
+        EXPECT_EQ(facts.resourcesPath, expected + "/Resources");
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// Draws every picture of the content set into content/packs/.
+// Draws every picture of the content set into content/packs/ and the
+// desktop icons into content/desktop/.
 // Usage: art_gen <content folder>
 #include <cstdio>
 #include <exception>
 
+#include "art/AppIcon.h"
 #include "art/CardArt.h"
 #include "art/Output.h"
 #include "art/TableArt.h"
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     art::WriteTableArt(out);
     art::WriteUiKit(out);
     art::WriteThemeArt(out);
+    art::WriteAppIcons(out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art_gen: %s\n", e.what());
     return 1;

@@ -138,7 +138,12 @@ void SuitPicture(const Output& out, const CardStyle& st, Suit suit) {
   Surface s(w, h);
   cairo_t* cr = s.cr();
   const Rgba ink = IsRed(suit) ? st.ink_red : st.ink_black;
-  SuitPath(cr, suit, 1.5, 1.5, w - 3, h - 3);
+  // The big sign's box starts inside the face-up step; the rows that show
+  // there stay empty (half a pixel more for the edge's smoothing), so a
+  // column shows only rank and small sign of a covered card.
+  const double box_top = kCardH / 2.0 - kBigPipPos.y - kBigPipSize.y / 2;
+  const double clear = std::ceil((kFaceUpStep - box_top) * h / kBigPipSize.y) + 0.5;
+  SuitPath(cr, suit, 1.5, clear, w - 3, h - clear - 1);
   if (st.glossy_pips) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
     AddStop(g, 0, ink.Shade(0.25));

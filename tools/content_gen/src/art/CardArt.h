@@ -30,6 +30,8 @@ constexpr Vec2 kBigPipPos{2.2, -19.44};
 constexpr Vec2 kBigPipSize{92.22, 78.62};
 constexpr Vec2 kSmallPipPos{26, 47};
 constexpr Vec2 kSmallPipSize{36, 31};
+// A column shows this much of the top of every face-up card but the last.
+constexpr double kFaceUpStep = 56;
 
 enum class CourtLook { Classic, Flat };
 
