@@ -1,5 +1,6 @@
 #include "engine/assets/ImageCodec.h"
 
+#include "engine/assets/PictureHeader.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -11,49 +12,47 @@
 namespace engine {
 namespace {
 
-// Pictures larger than this are refused before decoding: a tiny file can
-// claim a size whose pixels would not fit in memory.
+// Pictures larger than this are refused: a tiny file can claim a size whose
+// pixels would not fit in memory.
 constexpr long long kMaxSide = 16384;
 constexpr long long kMaxPixels = 64ll * 1024 * 1024;
 
-std::uint32_t BigEndian(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + static_cast<std::size_t>(i)];
-    return v;
+bool WithinLimits(long long w, long long h) {
+    return w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && w * h <= kMaxPixels;
 }
 
-// The size a PNG or JPEG header claims; false when it cannot tell.
-bool ClaimedSize(const std::vector<std::uint8_t>& b, long long& w, long long& h) {
-    static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    if (b.size() >= 24 && std::memcmp(b.data(), png, 8) == 0) {
-        w = BigEndian(b, 16, 4);
-        h = BigEndian(b, 20, 4);
-        return true;
-    }
-    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
-    for (std::size_t at = 2; at + 9 < b.size();) {
-        if (b[at] != 0xFF) return false;
-        const std::uint8_t marker = b[at + 1];
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = BigEndian(b, at + 2, 2);
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            h = BigEndian(b, at + 5, 2);
-            w = BigEndian(b, at + 7, 2);
-            return true;
-        }
-        if (length < 2) return false;
-        at += 2 + length;
-    }
-    return false;
+std::string Claims(long long w, long long h) {
+    return "it claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels";
 }
 
 void InitOnce() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+// Only the loader of the format the header named: the loader that guesses
+// takes a dozen formats, each with its own ways to fail.
+SDL_Surface* Load(const std::vector<std::uint8_t>& bytes, PictureHeader::Format format) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = format == PictureHeader::Format::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    SDL_RWclose(rw);
+    return loaded;
+}
+
+DecodedImage CopyPixels(SDL_Surface& rgba) {
+    DecodedImage image;
+    image.width = rgba.w;
+    image.height = rgba.h;
+    const std::size_t row = static_cast<std::size_t>(rgba.w) * 4;
+    image.rgba.resize(row * static_cast<std::size_t>(rgba.h));
+    SDL_LockSurface(&rgba);
+    for (int y = 0; y < rgba.h; ++y) {
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * row,
+                    static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::size_t>(y) * rgba.pitch, row);
+    }
+    SDL_UnlockSurface(&rgba);
+    return image;
 }
 
 // A surface over the caller's pixels; SDL does not copy them.
@@ -91,20 +90,24 @@ std::optional<std::vector<std::uint8_t>> Encode(const DecodedImage& image, bool 
 
 std::optional<DecodedImage> ImageCodec::Decode(const std::vector<std::uint8_t>& bytes, const std::string& what) {
     InitOnce();
-    if (bytes.empty() || bytes.size() > 0x7fffffffu) {
-        Log::Warning("picture " + what + " is empty or too large");
+    auto refuse = [&what](const std::string& why) {
+        Log::Warning("picture " + what + " refused: " + why);
         return std::nullopt;
-    }
-    long long w = 0, h = 0;
-    if (ClaimedSize(bytes, w, h) && (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)) {
-        Log::Warning("picture " + what + " refused: it claims " + std::to_string(w) + " x " + std::to_string(h) + " pixels");
-        return std::nullopt;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    };
+    if (bytes.size() > 0x7fffffffu) return refuse("it is too large");
+    std::string why;
+    auto header = PictureHeader::Read(bytes, &why);
+    if (!header) return refuse(why);
+    if (!WithinLimits(header->width, header->height)) return refuse(Claims(header->width, header->height));
+    SDL_Surface* loaded = Load(bytes, header->format);
     if (!loaded) {
         Log::Warning("picture " + what + " cannot be decoded: " + IMG_GetError());
         return std::nullopt;
+    }
+    if (!WithinLimits(loaded->w, loaded->h)) {  // the decoder's own idea of the size
+        const std::string claims = Claims(loaded->w, loaded->h);
+        SDL_FreeSurface(loaded);
+        return refuse(claims);
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
@@ -112,17 +115,7 @@ std::optional<DecodedImage> ImageCodec::Decode(const std::vector<std::uint8_t>& 
         Log::Warning("picture " + what + " cannot be converted: " + SDL_GetError());
         return std::nullopt;
     }
-    DecodedImage image;
-    image.width = rgba->w;
-    image.height = rgba->h;
-    image.rgba.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(image.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
+    DecodedImage image = CopyPixels(*rgba);
     SDL_FreeSurface(rgba);
     return image;
 }

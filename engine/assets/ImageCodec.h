@@ -15,7 +15,9 @@ struct DecodedImage {
 // PNG and JPEG in memory through SDL2_image; needs no window or renderer.
 class ImageCodec {
 public:
-    // nullopt (with a log line naming `what`) when the bytes are not a picture.
+    // nullopt (with a log line naming `what`) unless the bytes are a PNG or
+    // JPEG whose structure holds (see PictureHeader) and whose size is within
+    // the limits, both as its header claims and as decoded.
     static std::optional<DecodedImage> Decode(const std::vector<std::uint8_t>& bytes, const std::string& what);
     static std::optional<std::vector<std::uint8_t>> EncodePng(const DecodedImage& image);
     static std::optional<std::vector<std::uint8_t>> EncodeJpeg(const DecodedImage& image, int quality = 90);

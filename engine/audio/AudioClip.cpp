@@ -25,8 +25,10 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string path, std::span<const s
         return nullptr;
     }
     if (!MixerSession::EnsureOpen()) return nullptr;
+    // The stream is closed here: SDL_mixer, asked to, leaves it open on some failures.
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         Log::Warning("audio: '" + path + "' is not a WAV, OGG or MP3 sound that can be decoded: " + Mix_GetError());
         return nullptr;

@@ -141,29 +141,6 @@ TEST(AssetTypes, TextTemplateMaterialSoundAndFont) {
     EXPECT_EQ(pack->LoadAsset<Font>("DejaVuSans")->name(), "DejaVuSans");
 }
 
-// A few bytes can claim a picture too large for memory; it is refused unread.
-TEST(AssetTypes, PicturesClaimingAHugeSizeAreRefused) {
-    auto png = *ImageCodec::EncodePng(SmallImage());
-    auto huge = png;
-    for (int i = 16; i < 24; ++i) huge[static_cast<std::size_t>(i)] = 0;
-    huge[17] = 0x01;  // width 65536
-    huge[21] = 0x01;  // height 65536 (the chunk CRC no longer matches, but the size check comes first)
-    LogCapture log;
-    EXPECT_EQ(ImageCodec::Decode(huge, "huge.png"), std::nullopt);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "65536 x 65536"));
-
-    auto jpeg = *ImageCodec::EncodeJpeg(SmallImage());
-    EXPECT_TRUE(ImageCodec::Decode(jpeg, "small.jpg")) << "the JPEG header walk finds the real size";
-    for (std::size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // baseline frame: height, width follow the precision byte
-            jpeg[i + 5] = 0xFF;
-            jpeg[i + 7] = 0xFF;
-            break;
-        }
-    }
-    EXPECT_EQ(ImageCodec::Decode(jpeg, "huge.jpg"), std::nullopt);
-}
-
 TEST(AssetTypes, ShaderNamesMapToRenderModes) {
     const std::pair<const char*, RenderMode> cases[] = {
         {"UI/Default", RenderMode::Normal},

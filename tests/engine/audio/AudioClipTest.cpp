@@ -66,15 +66,23 @@ TEST(AudioClipTest, DecodesWavOggAndMp3ToTheirLength) {
     }
 }
 
+// Under the sanitizer build a read stream left open by a failed decode
+// shows as a leak; SDL_mixer drops it unclosed for bytes too short to name
+// their format.
 TEST(AudioClipTest, BytesThatAreNoSoundGiveNoClip) {
-    LogCapture log;
-    std::vector<std::uint8_t> junk(200, 0x5A);
-    EXPECT_EQ(AudioClip::Decode("junk.mp3", junk), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "junk.mp3"));
-    EXPECT_EQ(AudioClip::Decode("empty.wav", {}), nullptr);
-    auto wav = MakeWav(8000, 0.1);
-    wav.resize(30);  // header cut short
-    EXPECT_EQ(AudioClip::Decode("cut.wav", wav), nullptr);
+    auto cut = MakeWav(8000, 0.1);
+    cut.resize(30);  // header cut short
+    const std::pair<std::string, std::vector<std::uint8_t>> cases[] = {
+        {"junk.mp3", std::vector<std::uint8_t>(200, 0x5A)},
+        {"short.ogg", {'n', 'o', 's', 'o', 'u', 'n', 'd', '!'}},
+        {"cut.wav", cut},
+        {"empty.wav", {}},
+    };
+    for (const auto& [name, bytes] : cases) {
+        LogCapture log;
+        EXPECT_EQ(AudioClip::Decode(name, bytes), nullptr) << name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, name)) << name;
+    }
 }
 
 TEST(AudioClipTest, CreatedClipsHaveTheirLengthAndNoSamples) {
