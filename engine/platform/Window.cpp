@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -89,6 +91,28 @@ bool IsHeadlessDriver(const char* driver) {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Starts SDL's video on a window system the environment names; false, with
+// the reason in error, when there is none.
+bool StartVideo(std::string& error) {
+    const char* noDisplay = "no display is available";
+    auto driver = Window::VideoDriverFor(DisplayEnvironment::OfProcess());
+    if (!driver) {
+        error = noDisplay;
+        return false;
+    }
+    if (!driver->empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver->c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string(noDisplay) + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -97,14 +121,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const char* noDisplay = "no display is available";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string(noDisplay) + " (" + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!StartVideo(error)) return nullptr;
     w->videoStarted_ = true;
     if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
-        error = noDisplay;
+        error = "no display is available";
         return nullptr;
     }
     int width = options.width, height = options.height;
@@ -113,12 +133,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
         WindowLayout::InitialSize(known ? usable.w : 0, known ? usable.h : 0, width, height);
     }
+    width = std::max(width, WindowLayout::kMinimumWidth);
+    height = std::max(height, WindowLayout::kMinimumHeight);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
         error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(w->window_, WindowLayout::kMinimumWidth, WindowLayout::kMinimumHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -127,6 +150,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     return w;
+}
+
+DisplayEnvironment DisplayEnvironment::OfProcess() {
+    return {Variable("SDL_VIDEODRIVER"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("XDG_RUNTIME_DIR")};
+}
+
+std::optional<std::string> Window::VideoDriverFor(const DisplayEnvironment& env) {
+    if (!env.sdlDriver.empty()) return "";
+    const bool x11 = !env.display.empty();
+    // libwayland finds a relative socket name (or its default) in XDG_RUNTIME_DIR only.
+    const bool wayland = env.waylandDisplay.starts_with('/') || !env.runtimeDir.empty();
+    if (x11 && wayland) return "";
+    if (x11) return "x11";
+    if (wayland) return "wayland";
+    return std::nullopt;
 }
 
 Window::~Window() {
