@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ShippedAssets.h"
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
 #include <charconv>
@@ -142,10 +143,10 @@ std::string Usage() {
            "  --list-reminders     print the scheduled reminders and exit\n"
            "\n"
            "files:\n"
-           "  data folder          " + engine::DataFolder::Resolve("") + "\n"
+           "  data folder          " + engine::Log::Printable(engine::DataFolder::Resolve("")) + "\n"
            "                       ($XDG_DATA_HOME/" + engine::DataFolder::kFolderName + ", else ~/.local/share/" +
            engine::DataFolder::kFolderName + ")\n"
-           "  shipped packs        " + ShippedAssets::ShippedFolder() + " (beside the program)\n"
+           "  shipped packs        " + engine::Log::Printable(ShippedAssets::ShippedFolder()) + " (beside the program)\n"
            "\n"
            "exit codes:\n"
            "  0  done\n"

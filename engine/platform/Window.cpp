@@ -91,6 +91,8 @@ bool IsHeadlessDriver(const char* driver) {
     return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
 }
 
+constexpr const char* kNoDisplay = "no display is available";
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -99,15 +101,14 @@ std::string Variable(const char* name) {
 // Starts SDL's video on a window system the environment names; false, with
 // the reason in error, when there is none.
 bool StartVideo(std::string& error) {
-    const char* noDisplay = "no display is available";
     auto driver = Window::VideoDriverFor(DisplayEnvironment::OfProcess());
     if (!driver) {
-        error = noDisplay;
+        error = kNoDisplay;
         return false;
     }
     if (!driver->empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver->c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string(noDisplay) + " (" + SDL_GetError() + ")";
+        error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
         return false;
     }
     return true;
@@ -124,7 +125,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     if (!StartVideo(error)) return nullptr;
     w->videoStarted_ = true;
     if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
-        error = "no display is available";
+        error = kNoDisplay;
         return nullptr;
     }
     int width = options.width, height = options.height;

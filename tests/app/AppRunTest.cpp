@@ -126,22 +126,27 @@ TEST_F(AppRunTest, OutsideTextInMessagesShowsControlBytesEscaped) {
     struct Case {
         const char* what;
         Args args;
+        EnvChanges env;
     };
     const Case cases[] = {
-        {"an unknown option", {"--bogus" + esc}},
-        {"a bad value", {"--frames", esc}},
-        {"a script's verb", {"--offscreen", "--frames", "1", "--input", Write("verb.txt", "0 po" + esc + "ke 1 1\n")}},
-        {"a missing script", {"--offscreen", "--frames", "1", "--input", Path("no" + esc)}},
+        {"an unknown option", {"--bogus" + esc}, {}},
+        {"a bad value", {"--frames", esc}, {}},
+        {"a script's verb", {"--offscreen", "--frames", "1", "--input", Write("verb.txt", "0 po" + esc + "ke 1 1\n")}, {}},
+        {"a missing script", {"--offscreen", "--frames", "1", "--input", Path("no" + esc)}, {}},
         // Reported by the engine's log while the game runs.
         {"a script's node path",
-         {"--offscreen", "--mute-device", "--frames", "2", "--input", Write("node.txt", "0 press no" + esc + "de\n")}},
-        {"a preview file", {"--offscreen", "--mute-device", "--preview", Path("pre" + esc)}},
+         {"--offscreen", "--mute-device", "--frames", "2", "--input", Write("node.txt", "0 press no" + esc + "de\n")},
+         {}},
+        {"a preview file", {"--offscreen", "--mute-device", "--preview", Path("pre" + esc)}, {}},
+        {"a data folder", {"--offscreen", "--mute-device", "--frames", "1", "--data-dir", Path("d" + esc)}, {}},
+        {"the data folder in the help", {"--help"}, {"XDG_DATA_HOME=" + Path("x" + esc)}},
     };
     for (const Case& c : cases) {
-        auto r = Run(c.args);
-        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << c.what << ": " << r.err;
-        EXPECT_EQ(r.err.find('\x07'), std::string::npos) << c.what;
-        EXPECT_NE(r.err.find(shown), std::string::npos) << c.what << ": " << r.err;
+        auto r = Run(c.args, c.env);
+        const std::string all = r.out + r.err;
+        EXPECT_EQ(all.find('\x1b'), std::string::npos) << c.what << ": " << all;
+        EXPECT_EQ(all.find('\x07'), std::string::npos) << c.what;
+        EXPECT_NE(all.find(shown), std::string::npos) << c.what << ": " << all;
     }
 }
 
