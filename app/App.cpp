@@ -4,50 +4,70 @@
 #include "app/CommandLine.h"
 #include "app/GameLoop.h"
 #include "app/HouseAdPanel.h"
-#include "app/ShippedAssets.h"
+#include "app/Messages.h"
 #include "app/Preview.h"
+#include "app/ShippedAssets.h"
 #include "app/UiConnection.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AdPresenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/InputScriptPlayer.h"
-#include "engine/platform/AdPresenter.h"
 #include "engine/platform/LifeCycle.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Platform.h"
-#include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
-#include "engine/scene/World.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <sstream>
 
 namespace spider::app {
 
 namespace {
 
-// Exit codes: 0 done, 1 failed while running, 2 bad command line or input
-// script, 3 no display for a window.
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNoDisplay = 3;
 constexpr long kPreviewFrames = 3;
 // Shipped beside the packs (content/packs.json lists it).
 constexpr const char* kWindowIcon = "window_icon.png";
+
+// The data folder of a preview, which keeps nothing: made under the system's
+// temporary folder, removed with the object (after the platform that used it).
+class ScratchFolder {
+public:
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    bool Make() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "spider-preview-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) return false;
+        path_ = pattern;
+        return true;
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
 
 std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::World& world, int& exitCode) {
     if (o.inputScript.empty()) return nullptr;
     engine::InputScript script;
     auto r = script.Load(o.inputScript);
     if (!r.ok) {
-        std::fprintf(stderr, "spider: --input %s: %s\n", o.inputScript.c_str(), r.error.c_str());
+        Say("--input " + o.inputScript + ": " + r.error);
         exitCode = kExitUsage;
         return nullptr;
     }
@@ -58,35 +78,20 @@ std::unique_ptr<engine::InputScriptPlayer> LoadScript(const Options& o, engine::
 
 // The desktop's phone services; null (with the message printed) when another
 // game already runs on the data folder or the folder cannot be made.
-std::unique_ptr<engine::Platform> OpenPlatform(const Options& o) {
+std::unique_ptr<engine::Platform> OpenPlatform(const Options& o, const std::string& dataDir) {
     engine::DesktopOptions d;
-    d.dataDir = o.dataDir;
+    d.dataDir = dataDir;
     d.adsNone = o.ads == "none";
     // Nobody can press an ad's close button in an unattended run.
     d.autoCloseAds = o.offscreen && o.inputScript.empty();
     std::string error;
-    auto platform = engine::Platform::CreateDesktop(d, error);
-    if (!platform) std::fprintf(stderr, "spider: %s\n", error.c_str());
+    std::unique_ptr<engine::Platform> platform;
+    auto step = RunStep([&] { return (platform = engine::Platform::CreateDesktop(d, error)) != nullptr; });
+    if (!step.ok) Say(step.cause.empty() ? error : step.cause);
     return platform;
 }
 
-int Run(const Options& o) {
-    // Seeded from the system unless a reproducible run asks for a seed.
-    engine::Random::Global().Seed(o.seed ? *o.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
-    auto platform = OpenPlatform(o);
-    if (!platform) return kExitFailure;
-    engine::Platform::SetCurrent(platform.get());
-    struct Uninstall {
-        ~Uninstall() { engine::Platform::SetCurrent(nullptr); }
-    } uninstall;
-    engine::World world;
-    engine::SystemClock clock;
-    world.SetRealtimeClock(&clock);
-
-    int exitCode = 0;
-    auto script = LoadScript(o, world, exitCode);
-    if (exitCode) return exitCode;
-
+std::unique_ptr<Backend> OpenBackend(const Options& o, engine::World& world, int& exitCode) {
     BackendSettings bs;
     bs.offscreen = o.offscreen;
     bs.width = o.width.value_or(0);
@@ -97,39 +102,43 @@ int Run(const Options& o) {
     bs.iconFile = engine::Application::streamingAssetsPath() + "/" + kWindowIcon;
     std::string error;
     Backend::Failure failure = Backend::Failure::None;
-    GameLoop::InstallSignalHandlers();
-    auto backend = Backend::Create(world, bs, error, failure);
-    if (!backend) {
-        if (failure == Backend::Failure::NoDisplay) {
-            std::fprintf(stderr, "spider: %s. Run with --offscreen to play without a window.\n", error.c_str());
-            return kExitNoDisplay;
-        }
-        std::fprintf(stderr, "spider: %s\n", error.c_str());
-        return kExitFailure;
+    std::unique_ptr<Backend> backend;
+    if (RunStep([&] { return (backend = Backend::Create(world, bs, error, failure)) != nullptr; }).ok) return backend;
+    if (failure == Backend::Failure::NoDisplay) {
+        Say(error + "; start the game from a desktop session, where DISPLAY or WAYLAND_DISPLAY is set, "
+                    "or under a virtual display such as xvfb-run");
+        exitCode = kExitNoDisplay;
+    } else {
+        Say(error);
+        exitCode = kExitFailed;
     }
+    return nullptr;
+}
 
-    ConnectUi(world, *backend);
-    if (script) script->SetPathResolver(NodePathResolver(world));
-    const std::string packFolder = engine::Application::streamingAssetsPath() + "/" + engine::BuildInfo::kPackRoot;
-    ShippedAssets shipped(packFolder, backend->fonts());
-    HouseAdPanel adPanel(world, shipped, shipped.FindTemplate(HouseAdPanel::kTemplateName));
-    auto* adState = dynamic_cast<engine::HeadlessAdPresenter*>(&platform->adPresenter());
-    if (adState) adState->SetView(&adPanel);
-    struct DetachPanel {
-        engine::HeadlessAdPresenter* state;
-        ~DetachPanel() {
-            if (state) state->SetView(nullptr);
-        }
-    } detachPanel{adState};
+std::unique_ptr<Preview> LoadPreview(const Options& o, const std::string& packFolder, engine::World& world,
+                                     Backend& backend, int& exitCode) {
+    if (o.preview.empty()) return nullptr;
+    std::string error;
     std::unique_ptr<Preview> preview;
-    if (!o.preview.empty()) {
-        preview = Preview::Load(world, o.preview, packFolder, backend->fonts(), error);
-        if (!preview) {
-            std::fprintf(stderr, "spider: --preview %s: %s\n", o.preview.c_str(), error.c_str());
-            return kExitUsage;
-        }
+    auto step = RunStep([&] {
+        preview = Preview::Load(world, o.preview, packFolder, backend.fonts(), error);
+        return preview != nullptr;
+    });
+    if (!step.ok) {
+        // The engine's cause names the file already.
+        Say(step.cause.empty() ? "--preview " + o.preview + ": " + error : "--preview: " + step.cause);
+        exitCode = kExitUsage;
     }
+    return preview;
+}
 
+struct LoopEnd {
+    long frames = 0;
+    double gameSeconds = 0;
+};
+
+LoopEnd Play(const Options& o, bool preview, engine::World& world, const engine::Clock& clock,
+             engine::Platform& platform, Backend& backend, engine::InputScriptPlayer* script) {
     LoopSettings settings;
     settings.fixedStep = o.offscreen && !o.realtime;
     settings.frames = o.frames;
@@ -141,33 +150,101 @@ int Run(const Options& o) {
     // The game's own "quit" (a confirmed dialog) takes the same way out as the window's close box.
     engine::Application::SetQuitHandler([&life] { life.RequestQuit(); });
     loop.beforeFrame = [&] {
-        backend->PollEvents();
+        backend.PollEvents();
         // Work posted by other threads (downloads, ad reports) runs here, on the main thread.
         engine::MainThreadQueue::Global().Drain(engine::Time::timeAsDouble());
-        platform->Update(engine::Time::unscaledDeltaTimeAsDouble());
+        platform.Update(engine::Time::unscaledDeltaTimeAsDouble());
         if (script) script->Advance(loop.GameSeconds());
         if (life.quitRequested()) loop.RequestQuit();
     };
     loop.afterFrame = [&] {
-        backend->EndFrame();
+        backend.EndFrame();
+        // The sign that the game is up, for a person and for programs that drive it.
+        if (loop.FramesRun() == 1) Say("running (data folder " + platform.dataFolder() + ")");
         if (life.quitRequested()) loop.RequestQuit();
     };
     loop.Run();
     engine::Application::SetQuitHandler(nullptr);
-    // The quit hooks have run; what they stored reaches the disk now.
-    if (!platform->settings().Save()) engine::Log::Error("the stored settings could not be written");
+    return {loop.FramesRun(), loop.GameSeconds()};
+}
+
+// After the quit hooks: what they stored reaches the disk, then the summary
+// and the screenshot. Everything runs even when one fails.
+int Finish(const Options& o, engine::Platform& platform, Backend& backend, const LoopEnd& end) {
+    int exitCode = kExitDone;
+    auto saved = RunStep([&] { return platform.settings().Save(); });
+    if (!saved.ok) {
+        Say("the settings were not saved: " + (saved.cause.empty() ? platform.settings().FilePath() : saved.cause));
+        exitCode = kExitFailed;
+    }
     if (o.offscreen) {
         char summary[96];
-        std::snprintf(summary, sizeof summary, "spider: ended after %ld frames, %.6g s of game time", loop.FramesRun(),
-                      loop.GameSeconds());
-        engine::Log::Info(summary);
+        std::snprintf(summary, sizeof summary, "ended after %ld frames, %.6g s of game time", end.frames,
+                      end.gameSeconds);
+        Say(summary);
     }
+    std::string error;
+    if (!o.screenshot.empty() && !backend.SaveScreenshot(o.screenshot, error)) {
+        Say("the screenshot " + o.screenshot + " was not written: " + error);
+        exitCode = kExitFailed;
+    }
+    return exitCode;
+}
 
-    if (!o.screenshot.empty() && !backend->SaveScreenshot(o.screenshot, error)) {
-        std::fprintf(stderr, "spider: the screenshot %s was not written: %s\n", o.screenshot.c_str(), error.c_str());
-        return kExitFailure;
+int Run(const Options& o) {
+    const std::string packFolder = ShippedAssets::ShippedFolder();
+    if (!ShippedAssets::Found(packFolder)) {
+        Say("no shipped packs in " + packFolder + "; the program looks beside itself, then in ../share/" +
+            std::string(engine::BuildInfo::kIdentifier));
+        return kExitNoPacks;
     }
-    return 0;
+    // Seeded from the system unless a reproducible run asks for a seed.
+    engine::Random::Global().Seed(o.seed ? *o.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
+    ScratchFolder scratch;
+    if (!o.preview.empty() && o.dataDir.empty() && !scratch.Make()) {
+        Say("no temporary data folder can be made for the preview; give one with --data-dir");
+        return kExitFailed;
+    }
+    auto platform = OpenPlatform(o, o.dataDir.empty() ? scratch.path() : o.dataDir);
+    if (!platform) return kExitFailed;
+    engine::Platform::SetCurrent(platform.get());
+    struct Uninstall {
+        ~Uninstall() { engine::Platform::SetCurrent(nullptr); }
+    } uninstall;
+    engine::World world;
+    engine::SystemClock clock;
+    world.SetRealtimeClock(&clock);
+
+    int exitCode = kExitDone;
+    auto script = LoadScript(o, world, exitCode);
+    if (exitCode) return exitCode;
+    auto backend = OpenBackend(o, world, exitCode);
+    if (!backend) return exitCode;
+
+    ConnectUi(world, *backend);
+    if (script) script->SetPathResolver(NodePathResolver(world));
+    ShippedAssets shipped(packFolder, backend->fonts());
+    HouseAdPanel adPanel(world, shipped, shipped.FindTemplate(HouseAdPanel::kTemplateName));
+    auto* adState = dynamic_cast<engine::HeadlessAdPresenter*>(&platform->adPresenter());
+    if (adState) adState->SetView(&adPanel);
+    struct DetachPanel {
+        engine::HeadlessAdPresenter* state;
+        ~DetachPanel() {
+            if (state) state->SetView(nullptr);
+        }
+    } detachPanel{adState};
+    auto preview = LoadPreview(o, packFolder, world, *backend, exitCode);
+    if (exitCode) return exitCode;
+
+    LoopEnd end = Play(o, preview != nullptr, world, clock, *platform, *backend, script.get());
+    return Finish(o, *platform, *backend, end);
+}
+
+// The reminders file is the game's, but a person may have edited it.
+void PrintReminders(const std::string& dataDir) {
+    // Reads the reminders file only: works while a game runs on the same folder.
+    std::istringstream list(engine::FileLocalNotifications::ListFromDataFolder(engine::DataFolder::Resolve(dataDir)));
+    for (std::string line; std::getline(list, line);) std::printf("%s\n", engine::Log::Printable(line).c_str());
 }
 
 }  // namespace
@@ -175,18 +252,21 @@ int Run(const Options& o) {
 int Main(int argc, char** argv) {
     auto parsed = ParseCommandLine(argc, argv);
     if (!parsed.ok) {
-        std::fprintf(stderr, "%s\n\n%s", parsed.error.c_str(), Usage().c_str());
+        Say(parsed.error);
+        std::fprintf(stderr, "\n%s", Usage().c_str());
         return kExitUsage;
     }
     if (parsed.options.help) {
         std::fputs(Usage().c_str(), stdout);
-        return 0;
+        return kExitDone;
+    }
+    if (parsed.options.version) {
+        std::printf("%s %s\n", engine::BuildInfo::kProductName, engine::BuildInfo::kVersion);
+        return kExitDone;
     }
     if (parsed.options.listReminders) {
-        // Reads the reminders file only: works while a game runs on the same folder.
-        std::string folder = engine::DataFolder::Resolve(parsed.options.dataDir);
-        std::fputs(engine::FileLocalNotifications::ListFromDataFolder(folder).c_str(), stdout);
-        return 0;
+        PrintReminders(parsed.options.dataDir);
+        return kExitDone;
     }
     return Run(parsed.options);
 }

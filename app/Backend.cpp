@@ -15,9 +15,38 @@
 #include "engine/render/sdl/TtfFontLibrary.h"
 #include "engine/scene/World.h"
 
+#include <cstdarg>
+#include <cstdio>
+#include <dlfcn.h>
+
 namespace spider::app {
 
 using namespace engine;
+
+namespace {
+
+void AlsaMessage(const char* file, int line, const char* function, int err, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::Debug(std::string("ALSA: ") + text);
+}
+
+// ALSA prints its complaints to the terminal itself (eight lines when there
+// is no sound card), before the game says once that it plays silently: they
+// go to the debug log instead. The sound library loads ALSA when it opens a
+// device; loading it first only shares the one copy.
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept: the device uses it
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(alsa, "snd_lib_error_set_handler"))) set(AlsaMessage);
+}
+
+}  // namespace
 
 struct Backend::Impl {
     World& world;
@@ -75,7 +104,10 @@ struct Backend::Impl {
     void OpenAudio() {
         std::unique_ptr<AudioDevice> device;
         std::string why = "--mute-device";
-        if (!settings.muteDevice) device = SdlMixerDevice::Open(&why);
+        if (!settings.muteDevice) {
+            QuietAlsa();
+            device = SdlMixerDevice::Open(&why);
+        }
         if (!device) {
             Log::Info("audio: playing silently (" + why + ")");
             device = std::make_unique<SilentDevice>();

@@ -1,8 +1,14 @@
 #include "app/CommandLine.h"
 
+#include "app/ShippedAssets.h"
+#include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
+#include <type_traits>
 
 namespace spider::app {
 namespace {
@@ -12,7 +18,10 @@ bool ParseNumber(const std::string& text, T& out) {
     if (text.empty()) return false;
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    if (ec != std::errc() || ptr != end) return false;
+    // "nan" and "inf" read as numbers; a limit of either would never be reached.
+    if constexpr (std::is_floating_point_v<T>) return std::isfinite(out);
+    return true;
 }
 
 bool ParseSize(const std::string& text, Options& o) {
@@ -31,6 +40,7 @@ using ValueHandler = std::function<bool(const std::string&, Options&)>;
 const std::map<std::string, std::function<void(Options&)>>& Switches() {
     static const std::map<std::string, std::function<void(Options&)>> table = {
         {"--help", [](Options& o) { o.help = true; }},
+        {"--version", [](Options& o) { o.version = true; }},
         {"-h", [](Options& o) { o.help = true; }},
         {"--offscreen", [](Options& o) { o.offscreen = true; }},
         {"--realtime", [](Options& o) { o.realtime = true; }},
@@ -86,18 +96,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         auto v = ValueOptions().find(arg);
         if (v == ValueOptions().end()) {
             result.ok = false;
-            result.error = "spider: unknown option '" + arg + "'";
+            result.error = "unknown option '" + arg + "'";
             return result;
         }
         if (i + 1 >= args.size()) {
             result.ok = false;
-            result.error = "spider: option '" + arg + "' needs a value";
+            result.error = "option '" + arg + "' needs a value";
             return result;
         }
         const std::string& value = args[++i];
         if (!v->second(value, result.options)) {
             result.ok = false;
-            result.error = "spider: bad value '" + value + "' for " + arg;
+            result.error = "bad value '" + value + "' for " + arg;
             return result;
         }
     }
@@ -113,20 +123,37 @@ ParseResult ParseCommandLine(int argc, char** argv) {
 std::string Usage() {
     return "usage: spider [options]\n"
            "\n"
-           "  --help               show this text\n"
-           "  --offscreen          run without a window (fixed 1/120 s steps)\n"
-           "  --frames N           stop after N frames\n"
-           "  --screenshot FILE    write the last frame as PNG\n"
-           "  --size WxH           window or offscreen size in pixels\n"
-           "  --data-dir DIR       keep the player's data in DIR\n"
-           "  --seed N             seed the random generator\n"
+           "  --help, -h           show this text and exit\n"
+           "  --version            show the product name and version and exit\n"
+           "  --offscreen          run without a window or display, drawing in memory (fixed 1/120 s steps)\n"
+           "  --frames N           stop after N frames (default: no limit)\n"
+           "  --screenshot FILE    write the last frame as PNG when the run ends\n"
+           "  --size WxH           window or offscreen size in pixels (default: a window 85 % of the\n"
+           "                       screen's height at 9:16, at least 270x480; offscreen 540x960)\n"
+           "  --seed N             seed the random generator (default: from the system)\n"
            "  --input FILE         replay a script of timed input events\n"
-           "  --quit-after S       quit through the normal path after S seconds of game time\n"
+           "  --quit-after S       end through the normal quit path after S seconds of game time\n"
+           "                       (default: no limit)\n"
            "  --realtime           offscreen runs follow the system clock\n"
-           "  --preview FILE       render one template on the reference canvas\n"
-           "  --mute-device        use the silent sound device\n"
-           "  --ads house|none     house ads, or no ad fill at all\n"
-           "  --list-reminders     print the scheduled reminders and exit\n";
+           "  --mute-device        do not open the sound device; sounds play silently\n"
+           "  --preview FILE       show one template file on the reference canvas (offscreen: 3 frames);\n"
+           "                       its data folder is a temporary one unless --data-dir is given\n"
+           "  --data-dir DIR       keep the player's data in DIR (default below); one game per folder\n"
+           "  --ads house|none     house ads (default), or no ad ever loads\n"
+           "  --list-reminders     print the scheduled reminders and exit\n"
+           "\n"
+           "files:\n"
+           "  data folder          " + engine::Log::Printable(engine::DataFolder::Resolve("")) + "\n"
+           "                       ($XDG_DATA_HOME/" + engine::DataFolder::kFolderName + ", else ~/.local/share/" +
+           engine::DataFolder::kFolderName + ")\n"
+           "  shipped packs        " + engine::Log::Printable(ShippedAssets::ShippedFolder()) + " (beside the program)\n"
+           "\n"
+           "exit codes:\n"
+           "  0  done\n"
+           "  1  failed while running (the settings or the screenshot not written, the data folder in use)\n"
+           "  2  bad command line, input script or preview file\n"
+           "  3  no display for a window\n"
+           "  4  the shipped packs are missing\n";
 }
 
 }  // namespace spider::app

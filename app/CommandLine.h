@@ -8,6 +8,7 @@ namespace spider::app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool offscreen = false;
     bool realtime = false;
     bool muteDevice = false;

@@ -18,8 +18,13 @@ GameLoop::GameLoop(engine::World& world, const engine::Clock& clock, LoopSetting
     : world_(world), clock_(clock), settings_(settings) {}
 
 void GameLoop::InstallSignalHandlers() {
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    struct sigaction action {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    // Start-up goes on (a read is not cut short); the loop sees the flag before its first frame.
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 bool GameLoop::ShouldStop() const {

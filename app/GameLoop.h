@@ -34,7 +34,8 @@ public:
     long FramesRun() const { return frames_; }
     double GameSeconds() const { return gameSeconds_; }
 
-    // SIGINT and SIGTERM end the loop through the quit path.
+    // SIGINT and SIGTERM end the loop through the quit path, also when they
+    // come before it runs; installed first thing in main.
     static void InstallSignalHandlers();
 
 private:

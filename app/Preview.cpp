@@ -20,7 +20,7 @@ std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& 
                                        std::string& error) {
     engine::TemplatePtr tmpl = engine::TemplateLoader::LoadFile(templateFile);
     if (!tmpl) {
-        error = "'" + templateFile + "' cannot be read as a template";
+        error = "not a template";
         return nullptr;
     }
     std::unique_ptr<Preview> p(new Preview());
@@ -34,7 +34,7 @@ std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& 
     canvas->AddComponent<engine::GraphicRaycaster>();
     engine::TemplateLoader loader(p->impl_->assets.get());
     if (!loader.Instantiate(*tmpl, canvas->transform())) {
-        error = "'" + templateFile + "' does not build";
+        error = "the template does not build";
         return nullptr;
     }
     return p;

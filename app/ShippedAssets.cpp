@@ -4,25 +4,39 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/BuildInfo.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
 
 namespace spider::app {
+namespace {
 
-ShippedAssets::ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts) : fonts_(fonts) {
+std::vector<std::filesystem::path> PackFiles(const std::string& packFolder) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(packFolder, ec))
         if (entry.path().extension() == ".assetbundle") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files) {
+    return files;
+}
+
+}  // namespace
+
+std::string ShippedAssets::ShippedFolder() {
+    return engine::Application::ShippedFolder(engine::Application::ProgramFolder()) + "/" +
+           engine::BuildInfo::kPackRoot;
+}
+
+bool ShippedAssets::Found(const std::string& packFolder) { return !PackFiles(packFolder).empty(); }
+
+ShippedAssets::ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts) : fonts_(fonts) {
+    for (const auto& f : PackFiles(packFolder)) {
         if (auto pack = engine::AssetPack::LoadFromFile(f.string())) packs_.push_back(std::move(pack));
         else engine::Log::Warning("pack " + f.string() + " does not load; skipped");
     }
-    // Without packs the game shows an empty screen: say where it looked.
-    if (packs_.empty()) engine::Log::Error("no shipped packs in " + packFolder);
 }
 
 ShippedAssets::~ShippedAssets() = default;

@@ -24,6 +24,11 @@ public:
     ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts);
     ~ShippedAssets() override;
 
+    // The packs shipped with the program: a folder beside the executable.
+    static std::string ShippedFolder();
+    // Whether the folder holds any pack.
+    static bool Found(const std::string& packFolder);
+
     engine::SpritePtr FindSprite(const std::string& name) override;
     engine::TexturePtr FindTexture(const std::string& name) override;
     std::string FontName(const std::string& name) override;

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Utf8.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -39,8 +41,7 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::lock_guard lock(s.mutex);
         if (level < s.minimum || level == LogLevel::None) return;
         if (s.console) {
-            std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
-                         message.data());
+            std::fprintf(stderr, "[%s] %s\n", LevelName(level), Printable(message).c_str());
         }
         sinks.reserve(s.sinks.size());
         for (auto& [token, sink] : s.sinks) sinks.push_back(sink);
@@ -48,6 +49,24 @@ void Log::Write(LogLevel level, std::string_view message) {
     // Sinks run outside the lock so one may log or remove itself.
     LogRecord record{level, std::string(message)};
     for (auto& sink : sinks) sink(record);
+}
+
+std::string Log::Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        const char32_t c = Utf8::DecodeNext(text, pos);
+        const std::string_view bytes = text.substr(start, pos - start);
+        const bool illFormed = c == Utf8::kReplacement && bytes != "\xEF\xBF\xBD";
+        if (c >= 0x20 && (c < 0x7F || c > 0x9F) && !illFormed) {
+            out += bytes;
+            continue;
+        }
+        for (unsigned char b : bytes) out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+    }
+    return out;
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

@@ -32,6 +32,10 @@ public:
     // Returns a token for RemoveSink.
     static int AddSink(Sink sink);
     static void RemoveSink(int token);
+    // The text as it may reach a terminal: control characters (C0, DEL, C1)
+    // and bytes that are no UTF-8 shown as \xNN, so a file name, an option or
+    // a script line cannot set the terminal's title or clear its screen.
+    static std::string Printable(std::string_view text);
     // The console sink (stderr) is on by default; tests switch it off.
     static void SetConsoleEnabled(bool enabled);
 };

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -92,13 +94,39 @@ bool IsHeadlessDriver(const char* driver) {
 
 // A missing icon costs only the picture in the title bar: logged, not fatal.
 void SetIcon(SDL_Window* window, const std::string& file) {
-    SDL_Surface* icon = IMG_Load(file.c_str());
+    // Our own PNG, read by the PNG loader only, never by format guessing.
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = in ? IMG_LoadPNG_RW(in) : nullptr;
+    if (in) SDL_RWclose(in);
     if (!icon) {
         Log::Warning("window icon " + file + ": " + IMG_GetError());
         return;
     }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
+}
+
+constexpr const char* kNoDisplay = "no display is available";
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// Starts SDL's video on a window system the environment names; false, with
+// the reason in error, when there is none.
+bool StartVideo(std::string& error) {
+    auto driver = Window::VideoDriverFor(DisplayEnvironment::OfProcess());
+    if (!driver) {
+        error = kNoDisplay;
+        return false;
+    }
+    if (!driver->empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver->c_str());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -109,14 +137,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    const char* noDisplay = "no display is available";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string(noDisplay) + " (" + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!StartVideo(error)) return nullptr;
     w->videoStarted_ = true;
     if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
-        error = noDisplay;
+        error = kNoDisplay;
         return nullptr;
     }
     int width = options.width, height = options.height;
@@ -125,6 +149,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
         WindowLayout::InitialSize(known ? usable.w : 0, known ? usable.h : 0, width, height);
     }
+    width = std::max(width, WindowLayout::kMinimumWidth);
+    height = std::max(height, WindowLayout::kMinimumHeight);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w->window_) {
@@ -132,6 +158,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     if (!options.iconFile.empty()) SetIcon(w->window_, options.iconFile);
+    SDL_SetWindowMinimumSize(w->window_, WindowLayout::kMinimumWidth, WindowLayout::kMinimumHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -140,6 +167,21 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     return w;
+}
+
+DisplayEnvironment DisplayEnvironment::OfProcess() {
+    return {Variable("SDL_VIDEODRIVER"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"), Variable("XDG_RUNTIME_DIR")};
+}
+
+std::optional<std::string> Window::VideoDriverFor(const DisplayEnvironment& env) {
+    if (!env.sdlDriver.empty()) return "";
+    const bool x11 = !env.display.empty();
+    // libwayland finds a relative socket name (or its default) in XDG_RUNTIME_DIR only.
+    const bool wayland = env.waylandDisplay.starts_with('/') || !env.runtimeDir.empty();
+    if (x11 && wayland) return "";
+    if (x11) return "x11";
+    if (wayland) return "wayland";
+    return std::nullopt;
 }
 
 Window::~Window() {

@@ -2,6 +2,7 @@
 #include "engine/platform/WindowLayout.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Renderer;
@@ -18,13 +19,29 @@ struct WindowOptions {
     std::string iconFile;  // a PNG for the title bar and the task list; empty: none
 };
 
-// The game's desktop window: resizable, high-DPI aware, with its renderer.
+// The variables that say which window systems a program can reach.
+struct DisplayEnvironment {
+    std::string sdlDriver;       // SDL_VIDEODRIVER
+    std::string display;         // DISPLAY (X11)
+    std::string waylandDisplay;  // WAYLAND_DISPLAY
+    std::string runtimeDir;      // XDG_RUNTIME_DIR, where Wayland sockets live
+
+    static DisplayEnvironment OfProcess();
+};
+
+// The game's desktop window: resizable down to a minimum (WindowLayout),
+// high-DPI aware, with its renderer.
 // It opens only on a real display; SDL's offscreen and dummy drivers count as
 // none, so a run without a display fails clearly instead of showing nothing.
 class Window {
 public:
     // Null, with a message for the player in error, when no window can open.
     static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    // The video driver to ask SDL for: "" for SDL's own choice (a driver named
+    // in SDL_VIDEODRIVER, or both window systems in reach), "x11" or "wayland"
+    // when only one is, nullopt when none is. Asking a window system library
+    // that cannot connect prints its own complaint before the game's message.
+    static std::optional<std::string> VideoDriverFor(const DisplayEnvironment& env);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -36,8 +36,8 @@ void WindowLayout::InitialSize(int usableW, int usableH, int& w, int& h) {
         w = usableW;
         h = static_cast<int>(std::lround(w * double(kAspectHeight) / kAspectWidth));
     }
-    w = std::max(w, 64);
-    h = std::max(h, 64);
+    w = std::max(w, kMinimumWidth);
+    h = std::max(h, kMinimumHeight);
 }
 
 void WindowLayout::Update(int windowW, int windowH, int pixelW, int pixelH) {

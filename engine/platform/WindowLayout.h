@@ -16,6 +16,9 @@ class WindowLayout {
 public:
     static constexpr int kAspectWidth = 9;
     static constexpr int kAspectHeight = 16;
+    // The smallest window the game is laid out for: half the 540 x 960 size.
+    static constexpr int kMinimumWidth = 270;
+    static constexpr int kMinimumHeight = 480;
 
     // windowW/H in window points, pixelW/H in drawable pixels.
     void Update(int windowW, int windowH, int pixelW, int pixelH);
@@ -30,7 +33,8 @@ public:
     Vector2 WindowToScreen(float windowX, float windowY) const;
 
     static GameArea Fit(int pixelW, int pixelH);
-    // The opening size: 85 % of the usable display height at 9:16, or 540 x 960.
+    // The opening size: 85 % of the usable display height at 9:16, or 540 x 960;
+    // never below the minimum.
     static void InitialSize(int usableW, int usableH, int& w, int& h);
 
 private:

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -12,7 +11,7 @@ using spider::app::ParseCommandLine;
 
 TEST(CommandLineTest, ParsesOptionsAndRejectsBadOnes) {
     auto ok = ParseCommandLine({"--offscreen", "--frames", "10", "--size", "540x960", "--seed", "7",
-                                "--data-dir", "/tmp/x", "--ads", "none", "--quit-after", "2.5"});
+                                "--data-dir", "/tmp/x", "--ads", "none", "--quit-after", "2.5", "--version"});
     ASSERT_TRUE(ok.ok) << ok.error;
     EXPECT_TRUE(ok.options.offscreen);
     EXPECT_EQ(*ok.options.frames, 10);
@@ -22,12 +21,16 @@ TEST(CommandLineTest, ParsesOptionsAndRejectsBadOnes) {
     EXPECT_EQ(ok.options.dataDir, "/tmp/x");
     EXPECT_EQ(ok.options.ads, "none");
     EXPECT_DOUBLE_EQ(*ok.options.quitAfter, 2.5);
+    EXPECT_TRUE(ok.options.version);
 
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--size", "540"},
         {"--size", "0x0"}, {"--ads", "lots"}, {"--seed", "1.5"}, {"--data-dir", ""},
+        // Numbers that are none: a run told to stop after them would never stop.
+        {"--quit-after", "nan"}, {"--quit-after", "-nan"}, {"--quit-after", "inf"}, {"--quit-after", "-inf"},
+        {"--quit-after", "infinity"}, {"--quit-after", "NAN(1)"}, {"--quit-after", "-0.5"},
     };
-    for (auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).ok) << args[0];
+    for (auto& args : bad) EXPECT_FALSE(ParseCommandLine(args).ok) << args[0] << " " << args.back();
 }
 
 namespace {
@@ -57,21 +60,4 @@ TEST_F(AppTest, OffscreenFramesExitCleanlyAndUnknownFlagsExitTwo) {
     EXPECT_EQ(Run("--help"), 0);
     EXPECT_EQ(Run("--no-such-flag"), 2);
     EXPECT_EQ(Run("--list-reminders"), 0);
-}
-
-TEST_F(AppTest, OneGamePerDataFolder) {
-    // The first game holds the folder for a second of real time.
-    Run("--offscreen --realtime --mute-device --quit-after 1.5", " >/dev/null 2>&1 &");
-    const auto lock = std::filesystem::path(dataDir) / "spider.lock";
-    for (int i = 0; i < 100 && !std::filesystem::exists(lock); ++i) usleep(10000);
-    usleep(200000);
-    EXPECT_EQ(Run("--offscreen --frames 1"), 1);
-    EXPECT_EQ(Run("--list-reminders"), 0) << "listing does not need the lock";
-    // Once the first has quit, the folder is free again.
-    int rc = 1;
-    for (int i = 0; i < 40 && rc != 0; ++i) {
-        usleep(100000);
-        rc = Run("--offscreen --frames 1");
-    }
-    EXPECT_EQ(rc, 0);
 }

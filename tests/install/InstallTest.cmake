@@ -53,7 +53,7 @@ endif()
 # check above proves nothing.
 file(CREATE_LINK ${prefix}/bin/${EXE} ${root}/alone/${EXE} COPY_ON_ERROR)
 run_game(${root}/alone/${EXE} data_alone alone)
-if(NOT alone_out MATCHES "\\[error\\] no shipped packs")
+if(NOT alone_rc EQUAL 4 OR NOT alone_out MATCHES "no shipped packs in ")
   fail("a game without its files did not report them missing:\n${alone_out}")
 endif()
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/LifeCycle.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/platform/WindowEventRouter.h"
 #include "engine/platform/WindowLayout.h"
 #include "support/WorldFixture.h"
@@ -46,6 +47,36 @@ TEST(WindowLayoutTest, OpeningSizeIs85PercentOfTheUsableHeight) {
     WindowLayout::InitialSize(300, 1600, w, h);  // too narrow for 85 %: fit the width
     EXPECT_EQ(w, 300);
     EXPECT_EQ(h, 533);
+    WindowLayout::InitialSize(200, 300, w, h);  // a tiny display: no smaller than the window may be
+    EXPECT_EQ(w, WindowLayout::kMinimumWidth);
+    EXPECT_EQ(h, WindowLayout::kMinimumHeight);
+    EXPECT_EQ(WindowLayout::kMinimumWidth * WindowLayout::kAspectHeight,
+              WindowLayout::kMinimumHeight * WindowLayout::kAspectWidth);
+}
+
+// Asking a window system library for a display it cannot reach prints its own
+// complaint (libwayland's about XDG_RUNTIME_DIR) before the game's message.
+TEST(WindowTest, OnlyWindowSystemsTheEnvironmentNamesAreTried) {
+    struct Case {
+        DisplayEnvironment env;  // SDL_VIDEODRIVER, DISPLAY, WAYLAND_DISPLAY, XDG_RUNTIME_DIR
+        std::optional<std::string> want;
+    };
+    const Case cases[] = {
+        {{"", "", "", ""}, std::nullopt},
+        {{"", "", "wayland-0", ""}, std::nullopt},  // a relative socket needs XDG_RUNTIME_DIR
+        {{"", ":0", "", ""}, "x11"},
+        {{"", ":0", "wayland-0", ""}, "x11"},
+        {{"", "", "wayland-0", "/run/user/1000"}, "wayland"},
+        {{"", "", "", "/run/user/1000"}, "wayland"},  // the default socket there
+        {{"", "", "/run/user/1000/wayland-0", ""}, "wayland"},
+        {{"", ":0", "wayland-0", "/run/user/1000"}, ""},  // both: SDL's own order
+        {{"offscreen", "", "", ""}, ""},               // asked for by name
+    };
+    for (const Case& c : cases) {
+        auto got = Window::VideoDriverFor(c.env);
+        EXPECT_EQ(got, c.want) << "DISPLAY=" << c.env.display << " WAYLAND_DISPLAY=" << c.env.waylandDisplay
+                               << " XDG_RUNTIME_DIR=" << c.env.runtimeDir;
+    }
 }
 
 TEST(WindowLayoutTest, WindowPointsMapIntoTheGameAreaBottomUp) {
