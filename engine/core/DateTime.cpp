@@ -66,7 +66,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     ticks_ = TicksOf(year, month, day, hour, minute, second, millisecond);
 }
 
-DateTime DateTime::FromTicks(std::int64_t ticks) { return FromTicksUnchecked(std::clamp<std::int64_t>(ticks, 0, MaxTicks)); }
+DateTime DateTime::FromTicks(std::int64_t ticks) {
+    return FromTicksUnchecked(std::clamp<std::int64_t>(ticks, 0, MaxTicks));
+}
 
 bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

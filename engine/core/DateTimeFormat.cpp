@@ -10,7 +10,8 @@ constexpr int kMaxFractionDigits = 7;
 
 void AppendPadded(std::string& out, int value, int minDigits) {
     const std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - digits.size(), '0');
+    const std::size_t wanted = static_cast<std::size_t>(minDigits);
+    if (digits.size() < wanted) out.append(wanted - digits.size(), '0');
     out += digits;
 }
 

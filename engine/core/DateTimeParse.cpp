@@ -37,10 +37,10 @@ class Matcher {
 public:
     Matcher(std::string_view text, const Culture& culture) : rest_(text), culture_(culture) {}
 
-    bool Token(const DateTimePattern::Token& t, Fields& f) {
+    bool Take(const DateTimePattern::Token& t, Fields& f) {
         switch (t.letter) {
         case 0: return Literal(t.literal);
-        case 'd': return t.count <= 2 ? Number(1, 2, f.day) : AnyName(culture_.dayNames, culture_.abbreviatedDayNames) >= 0;
+        case 'd': return t.count <= 2 ? Number(1, 2, f.day) : DayName();
         case 'M': return t.count <= 2 ? Number(1, 2, f.month) : MonthName(f.month);
         case 'y': return Year(t.count, f.year);
         case 'h':
@@ -136,6 +136,9 @@ private:
         return best;
     }
 
+    // The day's name is read and not checked against the date.
+    bool DayName() { return AnyName(culture_.dayNames, culture_.abbreviatedDayNames) >= 0; }
+
     bool MonthName(int& month) {
         const int index = AnyName(culture_.monthNames, culture_.abbreviatedMonthNames);
         month = index + 1;
@@ -170,7 +173,7 @@ std::optional<DateTime> ParseWith(std::string_view text, std::string_view patter
     Matcher matcher(text, culture);
     Fields fields;
     for (const auto& token : parsed->tokens) {
-        if (!matcher.Token(token, fields)) return std::nullopt;
+        if (!matcher.Take(token, fields)) return std::nullopt;
     }
     if (!matcher.AtEnd()) return std::nullopt;
     return ToDateTime(fields);

@@ -10,9 +10,9 @@ std::int64_t TimeSpan::RoundToMilliseconds(double value, std::int64_t unitTicks)
     const double millis = value * static_cast<double>(unitTicks / TicksPerMillisecond);
     const double rounded = std::trunc(millis + (millis >= 0 ? 0.5 : -0.5));
     // Beyond this every tick count overflows; saturate instead.
-    constexpr double kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond);
-    if (rounded >= kLimit) return std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond * TicksPerMillisecond;
-    if (rounded <= -kLimit) return -(std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond) * TicksPerMillisecond;
+    constexpr std::int64_t kMaxMillis = std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond;
+    if (rounded >= static_cast<double>(kMaxMillis)) return kMaxMillis * TicksPerMillisecond;
+    if (rounded <= -static_cast<double>(kMaxMillis)) return -kMaxMillis * TicksPerMillisecond;
     return static_cast<std::int64_t>(rounded) * TicksPerMillisecond;
 }
 

@@ -40,7 +40,13 @@ private:
 
 std::string Text(const DateTime& d) { return FormatDateTime(d, "yyyy-MM-dd HH:mm:ss.fff", Culture::Invariant()); }
 std::string Text(const std::optional<DateTime>& d) { return d ? Text(*d) : "none"; }
-std::string Hours(TimeSpan s) { return Format("{0:0.##}h", s.totalHours()); }
+// Formatting with the invariant culture, whatever the current one is.
+template <typename... Args>
+std::string Inv(std::string_view format, const Args&... args) {
+    return FormatWith(Culture::Invariant(), format, args...);
+}
+
+std::string Hours(TimeSpan s) { return Inv("{0:0.##}h", s.totalHours()); }
 
 std::string Join(const std::vector<std::string>& parts) {
     std::string out;
@@ -65,7 +71,9 @@ std::string GeneralFormsRoundTrip(const DateTime& value) {
     for (const Culture& c : Culture::BuiltIn()) {
         for (const char* pattern : {"G", "g", "d"}) {
             const std::string text = FormatDateTime(value, pattern, c);
-            const DateTime expected = pattern[0] == 'd' ? value.date() : pattern[0] == 'g' ? value.AddSeconds(-value.second()) : value;
+            const DateTime expected = pattern[0] == 'd'   ? value.date()
+                                      : pattern[0] == 'g' ? value.AddSeconds(-value.second())
+                                                          : value;
             if (ParseDateTime(text, c) != expected) failures.push_back(c.name + ":" + pattern + ":" + text);
         }
     }
@@ -85,12 +93,15 @@ const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         // Calendar arithmetic.
         {"ticks count from 0001-01-01", nullptr,
-         [] { return Format("{0} {1} {2}", DateTime(2024, 3, 5).ticks(), DateTime(1970, 1, 1).ticks(), DateTime().ticks()); },
+         [] {
+             return Inv("{0} {1} {2}", DateTime(2024, 3, 5).ticks(), DateTime(1970, 1, 1).ticks(),
+                        DateTime().ticks());
+         },
          "638451936000000000 621355968000000000 0"},
         {"a value from ticks", nullptr, [] { return Text(DateTime::FromTicks(638451936000000000 + 10'000)); },
          "2024-03-05 00:00:00.001"},
         {"29 February: leap years", nullptr,
-         [] { return Format("{0} {1} {2} {3}", DateTime::DaysInMonth(2024, 2), DateTime::DaysInMonth(2023, 2),
+         [] { return Inv("{0} {1} {2} {3}", DateTime::DaysInMonth(2024, 2), DateTime::DaysInMonth(2023, 2),
                             DateTime::DaysInMonth(1900, 2), DateTime::DaysInMonth(2000, 2)); },
          "29 28 28 29"},
         {"29 February: next day, next year, day of year", nullptr,
@@ -109,7 +120,7 @@ const std::vector<Case>& Cases() {
          "2024-01-01 00:00:00.000 365 1 366 2023-12-31 00:00:00.000"},
         {"days of the week, Sunday 0", nullptr,
          [] {
-             return Format("{0} {1} {2} {3} {4} {5}", DateTime(1, 1, 1).dayOfWeek(), DateTime(2019, 12, 30).dayOfWeek(),
+             return Inv("{0} {1} {2} {3} {4} {5}", DateTime(1, 1, 1).dayOfWeek(), DateTime(2019, 12, 30).dayOfWeek(),
                            DateTime(2020, 1, 12).dayOfWeek(), DateTime(2021, 5, 9).dayOfWeek(),
                            DateTime(2024, 2, 29).dayOfWeek(), DateTime(9999, 12, 31).dayOfWeek());
          },
@@ -119,7 +130,7 @@ const std::vector<Case>& Cases() {
              const DateTime day(2020, 1, 1, 15, 0, 0);  // a Wednesday
              const DateTime monday = day.date().AddDays(-((day.dayOfWeek() + 6) % 7));
              const DateTime sunday = day.date().AddDays(-(day.dayOfWeek() == 0 ? 7 : day.dayOfWeek()));
-             return Join({Text(monday), Text(sunday), Format("{0}", (monday - DateTime(2020, 1, 3)).days())});
+             return Join({Text(monday), Text(sunday), Inv("{0}", (monday - DateTime(2020, 1, 3)).days())});
          },
          "2019-12-30 00:00:00.000 2019-12-29 00:00:00.000 -4"},
         {"AddMonths clamps to the month's end and keeps the time", nullptr,
@@ -146,8 +157,8 @@ const std::vector<Case>& Cases() {
         {"Date, TimeOfDay and subtraction", nullptr,
          [] {
              const TimeSpan gap = DateTime(2024, 3, 1, 6, 0, 0) - kTuesday;
-             return Join({Text(kTuesday.date()), Format("{0}", kTuesday.timeOfDay().totalMilliseconds()),
-                          Format("{0} {1} {2}", gap.days(), gap.hours(), gap.totalDays() < -4)});
+             return Join({Text(kTuesday.date()), Inv("{0}", kTuesday.timeOfDay().totalMilliseconds()),
+                          Inv("{0} {1} {2}", gap.days(), gap.hours(), gap.totalDays() < -4)});
          },
          "2024-03-05 00:00:00.000 47109123 -4 -7 True"},
         {"Add with fractions rounds to the millisecond", nullptr,
@@ -160,7 +171,7 @@ const std::vector<Case>& Cases() {
          [] {
              const TimeSpan a(1, 2, 3, 4, 5);
              const TimeSpan b = TimeSpan::FromSeconds(-90);
-             return Format("{0} {1} {2} {3} {4} | {5} {6} {7} {8} | {9} {10} {11}", a.days(), a.hours(), a.minutes(),
+             return Inv("{0} {1} {2} {3} {4} | {5} {6} {7} {8} | {9} {10} {11}", a.days(), a.hours(), a.minutes(),
                            a.seconds(), a.milliseconds(), b.days(), b.minutes(), b.seconds(), b.totalMinutes(),
                            TimeSpan(36, 0, 0).totalDays(), TimeSpan::FromMilliseconds(2.5).ticks(),
                            TimeSpan::FromMilliseconds(-2.5).ticks());
@@ -189,7 +200,7 @@ const std::vector<Case>& Cases() {
                  previous = today;
              }
              parts.push_back(Text(clock.Now()));
-             parts.push_back(Format("{0}", previous.ticks() == DateTime(2024, 4, 1).ticks()));
+             parts.push_back(Inv("{0}", previous.ticks() == DateTime(2024, 4, 1).ticks()));
              return Join(parts);
          },
          "24h 24h 2024-04-01 13:00:00.000 True"},
