@@ -201,6 +201,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text, const Culture& cult
         if (other.name == culture.name) continue;
         if (auto value = ParseGeneral(text, other)) return value;
     }
+    if (culture.name.empty()) return std::nullopt;  // the invariant culture was the first tried
     return ParseGeneral(text, Culture::Invariant());
 }
 
