@@ -12,8 +12,8 @@ namespace engine {
 
 // Composite formatting as the game's texts are written: "{0}", "{1,5}",
 // "{0,-5}", "{0:N0}", "{1,8:0.00}", with "{{" and "}}" for literal braces.
-// Numbers follow FormatNumber. Widths count UTF-16 units, as the texts' own
-// platform does.
+// Numbers follow FormatNumber, date-times FormatDateTime ("{0:MMM dd, yyyy}").
+// Widths count UTF-16 units, as the texts' own platform does.
 //
 // A faulty format (a stray brace, a bad item, a missing argument, a pattern that
 // does not apply to its argument) gives the format text back unchanged; it

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/DateTime.h"
+
 namespace engine {
 
 template <typename T>
@@ -14,10 +16,10 @@ concept CharacterType = std::same_as<T, char> || std::same_as<T, wchar_t> ||
 
 // One argument of a composite format: a whole number (with its width, for hex
 // of negatives), a floating-point number (remembering float, whose shortest
-// text differs from double's), a text or a truth value.
+// text differs from double's), a text, a truth value or a date-time.
 class FormatArg {
 public:
-    enum class Kind { Int, UInt, Double, String, Bool };
+    enum class Kind { Int, UInt, Double, String, Bool, DateTime };
 
     template <std::signed_integral T>
         requires(!CharacterType<T>)
@@ -35,6 +37,7 @@ public:
     FormatArg(const char* value) : kind_(Kind::String), text_(value ? value : "") {}
     FormatArg(std::string_view value) : kind_(Kind::String), text_(value) {}
     FormatArg(const std::string& value) : kind_(Kind::String), text_(value) {}
+    FormatArg(const DateTime& value) : kind_(Kind::DateTime), dateTime_(value) {}
 
     Kind GetKind() const { return kind_; }
     std::int64_t Int() const { return int_; }
@@ -43,6 +46,7 @@ public:
     bool IsFloat() const { return isFloat_; }
     const std::string& Text() const { return text_; }
     bool Bool() const { return bool_; }
+    const DateTime& Date() const { return dateTime_; }
     // Width in bits of the whole number it came from.
     int Bits() const { return bits_; }
 
@@ -55,6 +59,7 @@ private:
     bool bool_ = false;
     int bits_ = 64;
     std::string text_;
+    DateTime dateTime_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/CustomNumberFormat.h"
+#include "engine/core/DateTimeFormat.h"
 #include "engine/core/DecimalNumber.h"
 
 namespace engine {
@@ -197,6 +198,8 @@ std::optional<std::string> TryFormatNumber(const FormatArg& value, std::string_v
         return FormatFloating(value, pattern, culture);
     case FormatArg::Kind::Bool:
         return std::string(value.Bool() ? "True" : "False");
+    case FormatArg::Kind::DateTime:
+        return TryFormatDateTime(value.Date(), pattern, culture);
     case FormatArg::Kind::String:
         break;
     }

@@ -16,7 +16,8 @@ namespace engine {
 // Rounding is half away from zero. N, F, P and G round the exact binary value
 // (1.005 is 1.00499999... so "F2" gives "1.00"); custom patterns first take 15
 // significant digits (7 for float), so "0.00" of 1.005 gives "1.01". Texts and
-// truth values ignore the pattern. A rounded zero never shows a minus sign.
+// truth values ignore the pattern; date-times follow TryFormatDateTime. A
+// rounded zero never shows a minus sign.
 //
 // nullopt when the pattern does not apply: an unknown letter, D or X of a
 // fractional number, a custom pattern with exponents or ';' sections.
