@@ -326,3 +326,17 @@ TEST_F(ParticleSystemTest, MalformedValuesAreReportedAndTheRestIsRead) {
     EXPECT_EQ(ps->startSize(), PS::Range(20));
     EXPECT_TRUE(ps->bursts().empty());
 }
+
+TEST_F(ParticleSystemTest, TheSampleEffectsBuildWithoutComplaint) {
+    TemplatePtr sample = TemplateLoader::LoadFile(SPIDER_SOURCE_DIR "/content/samples/particles.prefab");
+    ASSERT_NE(sample, nullptr);
+    MemoryAssetResolver resolver;
+    for (const char* name : {"white.png", "icon_star.png", "red_dot.png"}) resolver.AddSprite(Sprite::OfSize(name, 8, 8));
+    TemplateLoader loader(&resolver);
+    GameObject* go = loader.Instantiate(*sample, MakeCanvas("c")->transform());
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetComponentsInChildren<ParticleSystem>().size(), 4u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    Step(1.0 / 60, 30);
+    EXPECT_GT(go->GetComponentsInChildren<ParticleSystem>()[0]->particleCount(), 0);
+}
