@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <type_traits>
 
 namespace engine {
@@ -248,6 +250,125 @@ void FitterFields(ContentSizeFitter& c, TemplateFields& f) {
     EnumProp(f, "verticalFit", c, &C::verticalFit, &C::SetVerticalFit, {"Unconstrained", "MinSize", "PreferredSize"});
 }
 
+// ParticleSystem: ranges, a colour pair and lists of [time, value] pairs.
+using Json = TemplateFields::Json;
+
+std::optional<Color> JsonColor(const Json& j) {
+    if (j.is_string()) return ParseHtmlColor(j.get<std::string>());
+    if (!j.is_array() || j.size() < 3 || j.size() > 4) return std::nullopt;
+    float c[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) return std::nullopt;
+        c[i] = j[i].get<float>();
+    }
+    return Color{c[0], c[1], c[2], c[3]};
+}
+
+Json ColorJson(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
+std::optional<float> JsonNumber(const Json& j) { return j.is_number() ? std::optional(j.get<float>()) : std::nullopt; }
+Json NumberJson(const float& v) { return v; }
+std::optional<int> JsonCount(const Json& j) {
+    if (!j.is_number_integer() || j.get<long long>() < 0 || j.get<long long>() > 1000000) return std::nullopt;
+    return j.get<int>();
+}
+Json CountJson(const int& v) { return v; }
+
+// A fixed number, or [min, max].
+void RangeProp(TemplateFields& f, std::string_view key, ParticleSystem& p,
+               ParticleSystem::Range (ParticleSystem::*get)() const,
+               void (ParticleSystem::*set)(ParticleSystem::Range)) {
+    ParticleSystem::Range r = (p.*get)();
+    if (f.writing()) {
+        f.WriteRaw(key, r.min == r.max ? Json(r.min) : Json::array({r.min, r.max}));
+        return;
+    }
+    const Json* j = f.Raw(key);
+    if (!j) return;
+    if (j->is_number())
+        (p.*set)(j->get<float>());
+    else if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number())
+        (p.*set)({(*j)[0].get<float>(), (*j)[1].get<float>()});
+    else
+        f.Invalid(key);
+}
+
+// A colour, or [colour, colour] for one between them.
+void StartColorProp(TemplateFields& f, ParticleSystem& p) {
+    ParticleSystem::ColorRange c = p.startColor();
+    if (f.writing()) {
+        f.WriteRaw("startColor", c.min == c.max ? ColorJson(c.min) : Json::array({ColorJson(c.min), ColorJson(c.max)}));
+        return;
+    }
+    const Json* j = f.Raw("startColor");
+    if (!j) return;
+    std::optional<Color> lo = JsonColor(*j), hi = lo;
+    if (!lo && j->is_array() && j->size() == 2) {
+        lo = JsonColor((*j)[0]);
+        hi = JsonColor((*j)[1]);
+    }
+    if (lo && hi)
+        p.SetStartColor({*lo, *hi});
+    else
+        f.Invalid("startColor");
+}
+
+template <typename Item, typename Value, typename Set>
+void TimedList(TemplateFields& f, std::string_view key, const std::vector<Item>& items, Value Item::*value,
+               Json (*toJson)(const Value&), std::optional<Value> (*fromJson)(const Json&), Set set) {
+    if (f.writing()) {
+        Json out = Json::array();
+        for (const Item& it : items) out.push_back(Json::array({it.time, toJson(it.*value)}));
+        f.WriteRaw(key, std::move(out));
+        return;
+    }
+    const Json* j = f.Raw(key);
+    if (!j) return;
+    std::vector<Item> read;
+    bool ok = j->is_array();
+    for (std::size_t i = 0; ok && i < j->size(); ++i) {
+        const Json& e = (*j)[i];
+        std::optional<Value> v;
+        ok = e.is_array() && e.size() == 2 && e[0].is_number() && (v = fromJson(e[1]));
+        if (!ok) break;
+        Item& it = read.emplace_back();
+        it.time = e[0].get<float>();
+        it.*value = *v;
+    }
+    if (ok)
+        set(std::move(read));
+    else
+        f.Invalid(key);
+}
+
+void ParticleFields(ParticleSystem& p, TemplateFields& f) {
+    using P = ParticleSystem;
+    GraphicFields(p, f);
+    Prop(f, "duration", p, &P::duration, &P::SetDuration);
+    Prop(f, "loop", p, &P::loop, &P::SetLoop);
+    Prop(f, "playOnAwake", p, &P::playOnAwake, &P::SetPlayOnAwake);
+    Prop(f, "useUnscaledTime", p, &P::useUnscaledTime, &P::SetUseUnscaledTime);
+    Prop(f, "maxParticles", p, &P::maxParticles, &P::SetMaxParticles);
+    RangeProp(f, "startLifetime", p, &P::startLifetime, &P::SetStartLifetime);
+    RangeProp(f, "startSpeed", p, &P::startSpeed, &P::SetStartSpeed);
+    RangeProp(f, "startSize", p, &P::startSize, &P::SetStartSize);
+    RangeProp(f, "startRotation", p, &P::startRotation, &P::SetStartRotation);
+    RangeProp(f, "rotationSpeed", p, &P::rotationSpeed, &P::SetRotationSpeed);
+    StartColorProp(f, p);
+    Prop(f, "gravity", p, &P::gravity, &P::SetGravity);
+    Prop(f, "rateOverTime", p, &P::rateOverTime, &P::SetRateOverTime);
+    TimedList(f, "bursts", p.bursts(), &P::Burst::count, CountJson, JsonCount,
+              [&p](std::vector<P::Burst> v) { p.SetBursts(std::move(v)); });
+    EnumProp(f, "shape", p, &P::shape, &P::SetShape, {"Point", "Circle", "Rectangle", "Cone"});
+    Prop(f, "radius", p, &P::radius, &P::SetRadius);
+    Prop(f, "angle", p, &P::angle, &P::SetAngle);
+    TimedList(f, "colorOverLifetime", p.colorOverLifetime(), &P::ColorKey::color, ColorJson, JsonColor,
+              [&p](std::vector<P::ColorKey> v) { p.SetColorOverLifetime(std::move(v)); });
+    TimedList(f, "sizeOverLifetime", p.sizeOverLifetime(), &P::SizeKey::size, NumberJson, JsonNumber,
+              [&p](std::vector<P::SizeKey> v) { p.SetSizeOverLifetime(std::move(v)); });
+    Prop(f, "sprite", p, &P::sprite, &P::SetSprite);
+    EnumProp(f, "blendMode", p, &P::blendMode, &P::SetBlendMode, {"Normal", "Additive"});
+}
+
 void RegisterAll() {
     auto& t = TemplateTypes::Global();
     t.Register<Canvas>("Canvas", CanvasFields);
@@ -281,6 +402,8 @@ void RegisterAll() {
     t.Register<GridLayoutGroup>("GridLayoutGroup", GridFields);
     t.Register<LayoutElement>("LayoutElement", ElementFields);
     t.Register<ContentSizeFitter>("ContentSizeFitter", FitterFields);
+
+    t.Register<ParticleSystem>("ParticleSystem", ParticleFields);
 }
 
 }  // namespace
