@@ -29,8 +29,9 @@ std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& 
     // The reference canvas the game's screens sit on; a template with a
     // canvas of its own nests inside it and keeps its own sorting.
     engine::GameObject* canvas = world.CreateGameObject("preview_canvas", true);
-    canvas->AddComponent<engine::Canvas>();
+    // The scaler first, so the canvas is sized with its factor from the first frame.
     canvas->AddComponent<engine::CanvasScaler>();
+    canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
     engine::TemplateLoader loader(p->impl_->assets.get());
     if (!loader.Instantiate(*tmpl, canvas->transform())) {
