@@ -1,8 +1,8 @@
 #include "engine/net/CurlHttpClient.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/net/UrlPolicy.h"
-#include "engine/platform/MainThreadQueue.h"
 
 #include <chrono>
 #include <curl/curl.h>

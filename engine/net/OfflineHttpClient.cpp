@@ -1,7 +1,7 @@
 #include "engine/net/OfflineHttpClient.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/net/ScriptedHttpClient.h"
 
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 #include <memory>
 

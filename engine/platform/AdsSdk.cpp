@@ -1,6 +1,6 @@
 #include "engine/platform/AdsSdk.h"
 
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/OfflineHttpClient.h"
 #include "engine/net/ScriptedHttpClient.h"
@@ -12,7 +13,6 @@
 #include "engine/platform/GameServices.h"
 #include "engine/platform/HouseAdsSdk.h"
 #include "engine/platform/LocalNotifications.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/ScriptedAdsSdk.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/storage/DataFolder.h"

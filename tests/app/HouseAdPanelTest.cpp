@@ -1,8 +1,8 @@
 #include "app/HouseAdPanel.h"
 
+#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/AdPresenter.h"
 #include "engine/platform/HouseAdsSdk.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/RectTransform.h"

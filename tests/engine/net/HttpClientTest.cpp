@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/net/OfflineHttpClient.h"
 #include "engine/net/ScriptedHttpClient.h"
-#include "engine/platform/MainThreadQueue.h"
 
 #include "support/LoopbackServer.h"
 

@@ -1,6 +1,6 @@
+#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/AdPresenter.h"
 #include "engine/platform/HouseAdsSdk.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/ScriptedAdsSdk.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

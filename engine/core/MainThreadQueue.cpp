@@ -1,4 +1,4 @@
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 #include "engine/core/Log.h"
 
