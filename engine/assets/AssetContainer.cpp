@@ -1,12 +1,8 @@
 #include "engine/assets/AssetContainer.h"
 
 #include "engine/assets/AssetData.h"
-#include "engine/assets/AudioClip.h"
-#include "engine/assets/Font.h"
-#include "engine/assets/Material.h"
+#include "engine/assets/AssetDecoders.h"
 #include "engine/assets/PictureAssets.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -22,12 +18,19 @@ std::shared_ptr<void> AssetContainer::LoadEntry(const std::string& entryPath, As
     std::lock_guard lock(mutex_);
     auto key = std::make_pair(entryPath, type);
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
-    auto asset = Decode(entryPath, type);
+    AssetDecoders::Decoder decode;
+    if (type != AssetType::Sprite && !(decode = AssetDecoders::Find(type))) {
+        // Not remembered: the layer that owns the type may register it later.
+        Log::Warning(std::string("asset ") + entryPath + ": nothing decodes " + TypeName(type) + " yet");
+        return nullptr;
+    }
+    auto asset = Decode(entryPath, type, decode);
     cache_[key] = asset;
     return asset;
 }
 
-std::shared_ptr<void> AssetContainer::Decode(const std::string& entryPath, AssetType type) {
+std::shared_ptr<void> AssetContainer::Decode(const std::string& entryPath, AssetType type,
+                                             const AssetDecoders::Decoder& decode) {
     AssetData data;
     data.path = entryPath;
     if (type == AssetType::Sprite) {
@@ -47,16 +50,7 @@ std::shared_ptr<void> AssetContainer::Decode(const std::string& entryPath, Asset
         return nullptr;
     }
     data.bytes = std::move(*bytes);
-    switch (type) {
-        case AssetType::TextAsset: return TextAsset::Decode(data);
-        case AssetType::Texture: return PictureAssets::DecodeTexture(data);
-        case AssetType::AudioClip: return AudioClip::Decode(data);
-        case AssetType::Font: return Font::Decode(data);
-        case AssetType::Template: return Template::Decode(data);
-        case AssetType::Material: return Material::Decode(data);
-        case AssetType::Sprite: break;
-    }
-    return nullptr;
+    return decode(data);
 }
 
 void AssetContainer::ClearCache() {

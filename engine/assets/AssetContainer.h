@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/Asset.h"
+#include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetTypeOf.h"
 
 #include <cstdint>
@@ -16,7 +17,8 @@ namespace engine {
 
 // Something that holds named entries and turns them into assets: a pack or
 // the built-in resources. Each entry is decoded at most once per asset type;
-// a failed decode is remembered too, so it is reported once.
+// a failed decode is remembered too, so it is reported once. Decoding goes
+// through AssetDecoders.
 class AssetContainer {
 public:
     virtual ~AssetContainer() = default;
@@ -45,7 +47,7 @@ protected:
     mutable std::recursive_mutex mutex_;
 
 private:
-    std::shared_ptr<void> Decode(const std::string& entryPath, AssetType type);
+    std::shared_ptr<void> Decode(const std::string& entryPath, AssetType type, const AssetDecoders::Decoder& decode);
 
     std::map<std::pair<std::string, AssetType>, std::shared_ptr<void>> cache_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetData.h"
+#include "engine/assets/AssetTypeOf.h"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +26,7 @@ public:
     // WAV, OGG or MP3 bytes through SDL_mixer; null (and a log line naming
     // path) when the bytes are none of those.
     static std::shared_ptr<AudioClip> Decode(std::string path, std::span<const std::uint8_t> bytes);
-    // The asset decoder.
+    // The asset decoder; the audio system registers it with AssetDecoders.
     static std::shared_ptr<AudioClip> Decode(const AssetData& data) { return Decode(data.path, data.bytes); }
 
     explicit AudioClip(std::string path) : Asset(std::move(path)) {}
@@ -48,5 +49,10 @@ private:
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+template <>
+struct AssetTypeOf<AudioClip> {
+    static constexpr AssetType kType = AudioClip::kType;
+};
 
 }  // namespace engine

@@ -9,7 +9,8 @@ namespace engine {
 class World;
 
 // The World's sound device, moved on every frame by the unscaled frame time.
-// Until the app sets one, it is the silent device (tests, CI).
+// Until the app sets one, it is the silent device (tests, CI). Starting it
+// lets asset packs decode sounds as AudioClips.
 class AudioSystem {
 public:
     explicit AudioSystem(World& world);

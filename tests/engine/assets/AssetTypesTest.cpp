@@ -1,10 +1,11 @@
+#include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetPack.h"
-#include "engine/assets/AudioClip.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "engine/core/Log.h"
 
@@ -22,6 +23,7 @@ namespace {
 std::array<float, 4> Border(const Sprite& s) { return {s.border[0], s.border[1], s.border[2], s.border[3]}; }
 
 std::shared_ptr<AssetPack> PackOfAllTypes() {
+    AssetDecoders::Register<AudioClip>();  // as the audio system does when it starts
     PackWriter w;
     auto png = ImageCodec::EncodePng(SmallImage());
     auto jpeg = ImageCodec::EncodeJpeg(SmallImage());
@@ -139,6 +141,24 @@ TEST(AssetTypes, TextTemplateMaterialSoundAndFont) {
     EXPECT_EQ(click->name(), "click");
     EXPECT_NEAR(click->length(), 4.0 / 8000, 1e-4);
     EXPECT_EQ(pack->LoadAsset<Font>("DejaVuSans")->name(), "DejaVuSans");
+}
+
+// A type whose layer has not registered its decoder yet loads as none, and
+// that answer is not remembered: the same entry decodes once it registers.
+TEST(AssetTypes, ATypeLoadsOnceItsDecoderIsRegistered) {
+    auto pack = PackOfAllTypes();
+    AssetDecoders::Register(AssetType::AudioClip, {});
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(pack->LoadAsset<AudioClip>("click"), nullptr);
+        EXPECT_TRUE(log.Contains("click") && log.Contains("AudioClip")) << "the missing decoder is named";
+    }
+    EXPECT_TRUE(pack->LoadAsset<TextAsset>("texts/bom")) << "other types are unaffected";
+
+    AssetDecoders::Register<AudioClip>();
+    auto click = pack->LoadAsset<AudioClip>("click");
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->path(), "sounds/click.wav");
 }
 
 TEST(AssetTypes, ShaderNamesMapToRenderModes) {

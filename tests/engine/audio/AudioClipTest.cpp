@@ -1,5 +1,10 @@
+#include "engine/assets/AssetDecoders.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/assets/PackWriter.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/scene/World.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +88,27 @@ TEST(AudioClipTest, BytesThatAreNoSoundGiveNoClip) {
         EXPECT_EQ(AudioClip::Decode(name, bytes), nullptr) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, name)) << name;
     }
+}
+
+// Assets know nothing of sound: a pack decodes its sounds once a World's
+// audio system has started and registered the clip decoder.
+TEST(AudioClipTest, PacksDecodeSoundsOnceTheAudioSystemStarts) {
+    AssetDecoders::Register(AssetType::AudioClip, {});
+    PackWriter writer;
+    writer.Add("sounds/tone.wav", MakeWav(8000, 0.25));
+    auto built = writer.Build();
+    ASSERT_TRUE(built);
+    auto pack = AssetPack::LoadFromMemory(*built, "sounds.assetbundle");
+    ASSERT_TRUE(pack);
+    {
+        LogCapture log;
+        EXPECT_EQ(pack->LoadAsset<AudioClip>("tone"), nullptr);
+    }
+    World world;
+    AudioSystem::Of(world);
+    auto clip = pack->LoadAsset<AudioClip>("tone");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), 0.25, 1e-3);
 }
 
 TEST(AudioClipTest, CreatedClipsHaveTheirLengthAndNoSamples) {
