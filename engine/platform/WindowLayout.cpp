@@ -5,25 +5,6 @@
 
 namespace engine {
 
-GameArea WindowLayout::Fit(int pixelW, int pixelH) {
-    pixelW = std::max(pixelW, 1);
-    pixelH = std::max(pixelH, 1);
-    GameArea a;
-    // Compare w/h with 9/16 in integers so an exact fit never leaves a 1 px bar.
-    if (static_cast<long long>(pixelW) * kAspectHeight > static_cast<long long>(pixelH) * kAspectWidth) {
-        a.height = pixelH;
-        a.width = std::max(1, static_cast<int>(std::lround(pixelH * double(kAspectWidth) / kAspectHeight)));
-    } else {
-        a.width = pixelW;
-        a.height = std::max(1, static_cast<int>(std::lround(pixelW * double(kAspectHeight) / kAspectWidth)));
-    }
-    a.width = std::min(a.width, pixelW);
-    a.height = std::min(a.height, pixelH);
-    a.x = (pixelW - a.width) / 2;
-    a.y = (pixelH - a.height) / 2;
-    return a;
-}
-
 void WindowLayout::InitialSize(int usableW, int usableH, int& w, int& h) {
     if (usableW <= 0 || usableH <= 0) {
         w = 540;
@@ -31,10 +12,10 @@ void WindowLayout::InitialSize(int usableW, int usableH, int& w, int& h) {
         return;
     }
     h = static_cast<int>(usableH * 0.85);
-    w = static_cast<int>(std::lround(h * double(kAspectWidth) / kAspectHeight));
+    w = static_cast<int>(std::lround(h * double(GameArea::kAspectWidth) / GameArea::kAspectHeight));
     if (w > usableW) {  // a very wide-short or narrow display: fit the width instead
         w = usableW;
-        h = static_cast<int>(std::lround(w * double(kAspectHeight) / kAspectWidth));
+        h = static_cast<int>(std::lround(w * double(GameArea::kAspectHeight) / GameArea::kAspectWidth));
     }
     w = std::max(w, kMinimumWidth);
     h = std::max(h, kMinimumHeight);
@@ -45,7 +26,7 @@ void WindowLayout::Update(int windowW, int windowH, int pixelW, int pixelH) {
     pixelH_ = std::max(pixelH, 1);
     scaleX_ = windowW > 0 ? float(pixelW_) / float(windowW) : 1.0f;
     scaleY_ = windowH > 0 ? float(pixelH_) / float(windowH) : 1.0f;
-    area_ = Fit(pixelW_, pixelH_);
+    area_ = GameArea::Fit(pixelW_, pixelH_);
 }
 
 Vector2 WindowLayout::WindowToScreen(float windowX, float windowY) const {

@@ -238,7 +238,7 @@ SdlRenderer::~SdlRenderer() = default;
 GameArea SdlRenderer::Area() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
-    return WindowLayout::Fit(w, h);
+    return GameArea::Fit(w, h);
 }
 
 void SdlRenderer::Render(const DrawList& list) {

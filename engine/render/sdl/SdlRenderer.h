@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/platform/WindowLayout.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GameArea.h"
 #include "engine/render/Texture.h"
 
 #include <memory>

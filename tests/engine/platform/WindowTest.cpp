@@ -12,30 +12,6 @@ using namespace engine;
 
 namespace {
 
-TEST(WindowLayoutTest, GameAreaIsTheLargestCentred9By16Rectangle) {
-    struct Case {
-        int w, h;
-        GameArea want;
-    };
-    const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},      // exact
-        {1080, 1920, {0, 0, 1080, 1920}},
-        {800, 960, {130, 0, 540, 960}},    // wide: bars left and right
-        {540, 1200, {0, 120, 540, 960}},   // tall: bars above and below
-        {1920, 1080, {656, 0, 608, 1080}}, // landscape desktop
-        {541, 961, {0, 0, 541, 961}},      // within rounding of 9:16: no bar
-        {1, 1, {0, 0, 1, 1}},
-        {0, 0, {0, 0, 1, 1}},
-    };
-    for (const Case& c : cases) {
-        GameArea a = WindowLayout::Fit(c.w, c.h);
-        EXPECT_EQ(a.x, c.want.x) << c.w << "x" << c.h;
-        EXPECT_EQ(a.y, c.want.y) << c.w << "x" << c.h;
-        EXPECT_EQ(a.width, c.want.width) << c.w << "x" << c.h;
-        EXPECT_EQ(a.height, c.want.height) << c.w << "x" << c.h;
-    }
-}
-
 TEST(WindowLayoutTest, OpeningSizeIs85PercentOfTheUsableHeight) {
     int w = 0, h = 0;
     WindowLayout::InitialSize(1920, 1040, w, h);
@@ -50,8 +26,8 @@ TEST(WindowLayoutTest, OpeningSizeIs85PercentOfTheUsableHeight) {
     WindowLayout::InitialSize(200, 300, w, h);  // a tiny display: no smaller than the window may be
     EXPECT_EQ(w, WindowLayout::kMinimumWidth);
     EXPECT_EQ(h, WindowLayout::kMinimumHeight);
-    EXPECT_EQ(WindowLayout::kMinimumWidth * WindowLayout::kAspectHeight,
-              WindowLayout::kMinimumHeight * WindowLayout::kAspectWidth);
+    EXPECT_EQ(WindowLayout::kMinimumWidth * GameArea::kAspectHeight,
+              WindowLayout::kMinimumHeight * GameArea::kAspectWidth);
 }
 
 // Asking a window system library for a display it cannot reach prints its own
