@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/routine/RoutineScheduler.h"
 
 #include <functional>
 #include <memory>

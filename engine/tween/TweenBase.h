@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/routine/Routine.h"
+#include "engine/scene/routine/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenId.h"

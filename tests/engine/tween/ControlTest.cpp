@@ -1,6 +1,6 @@
 #include "TweenFixture.h"
 
-#include "engine/routine/Routine.h"
+#include "engine/scene/routine/Routine.h"
 
 using namespace engine;
 using spider::testing::Trace;

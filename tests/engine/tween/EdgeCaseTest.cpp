@@ -1,4 +1,4 @@
-#include "engine/routine/Routine.h"
+#include "engine/scene/routine/Routine.h"
 #include "TweenFixture.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/routine/Routine.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/routine/RoutineScheduler.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"

@@ -1,8 +1,8 @@
-#include "engine/routine/Routine.h"
+#include "engine/scene/routine/Routine.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/routine/RoutineScheduler.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
-#include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/routine/Routine.h"
 #include "support/WorldFixture.h"
 
 #include <functional>
