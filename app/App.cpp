@@ -23,6 +23,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiTemplateTypes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,8 @@ std::unique_ptr<engine::Platform> OpenPlatform(const Options& o) {
 }
 
 int Run(const Options& o) {
+    // Component types that templates name, registered before any is built.
+    engine::RegisterUiComponents();
     // Seeded from the system unless a reproducible run asks for a seed.
     engine::Random::Global().Seed(o.seed ? *o.seed : (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}());
     auto platform = OpenPlatform(o);

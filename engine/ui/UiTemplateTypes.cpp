@@ -1,5 +1,8 @@
-// The template properties of the engine's UI components.
+#include "engine/ui/UiTemplateTypes.h"
+
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/template/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -20,7 +23,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -248,7 +250,7 @@ void FitterFields(ContentSizeFitter& c, TemplateFields& f) {
 }
 
 void RegisterAll() {
-    auto& t = TemplateTypes::Global();
+    auto& t = ComponentRegistry::Global();
     t.Register<Canvas>("Canvas", CanvasFields);
     t.Register<CanvasScaler>("CanvasScaler", ScalerFields);
     t.Register<GraphicRaycaster>("GraphicRaycaster");
@@ -284,7 +286,7 @@ void RegisterAll() {
 
 }  // namespace
 
-void RegisterUiTemplateTypes() {
+void RegisterUiComponents() {
     static std::once_flag once;
     std::call_once(once, RegisterAll);
 }

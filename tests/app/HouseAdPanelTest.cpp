@@ -6,11 +6,12 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/AssetResolver.h"
-#include "engine/ui/TemplateLoader.h"
+#include "engine/scene/template/AssetResolver.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRenderService.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ class HouseAdPanelTest : public spider::testing::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        RegisterUiComponents();
         Screen::SetSize(540, 960);
         UiRenderService::Of(*world).SetRenderer(&renderer);
         layout = TemplateLoader::LoadFile(SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/house_ad.prefab");

@@ -1,4 +1,4 @@
-#include "engine/ui/TemplateLoader.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 

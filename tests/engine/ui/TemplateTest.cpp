@@ -1,7 +1,7 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/TemplateLoader.h"
-#include "engine/ui/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -13,7 +13,6 @@ namespace {
 
 // A game-side component with its own template fields and a reference.
 struct Binder : Component {
-    const char* TypeName() const override { return "Binder"; }
     int speed = 0;
     std::string label;
     Handle<Button> button;
@@ -26,7 +25,7 @@ void RegisterBinder() {
     static bool done = false;
     if (done) return;
     done = true;
-    TemplateTypes::Global().Register<Binder>("Binder", [](Binder& b, TemplateFields& f) {
+    ComponentRegistry::Global().Register<Binder>("Binder", [](Binder& b, TemplateFields& f) {
         f.Field("speed", b.speed);
         f.Field("label", b.label);
         f.Ref<Button>("button", b.button.get(), [&b](Button* x) { b.button = x; });
