@@ -193,7 +193,7 @@ GameObject* TemplateLoader::Build(const Json& root, const std::string& name, Tra
     if (!go) return nullptr;
     go->SetName(go->name() + "(Clone)");
     if (parent) go->transform()->SetParent(parent, false);
-    ResolveRefs(ctx);
+    ResolveRefs(ctx, 0);
     go->SetActive(ctx.rootActive);
     return go;
 }
@@ -268,16 +268,20 @@ GameObject* TemplateLoader::BuildNested(const std::string& name, Transform* pare
         return nullptr;
     }
     if (++ctx.instances > kMaxInstances) {
-        Report("more than " + std::to_string(kMaxInstances) + " nested templates; '" + name + "' skipped");
+        if (ctx.instances == kMaxInstances + 1)
+            Report("more than " + std::to_string(kMaxInstances) + " nested templates; the rest skipped");
         return nullptr;
     }
     // Built as a template of its own: named so in messages, its references
-    // paths from its own root.
+    // paths from its own root, bound before the outer overrides can rename
+    // what they name.
     std::string outer = current_;
     current_ = t->path();
     ctx.chain.push_back(t->path());
     ctx.base = nullptr;
+    std::size_t firstRef = ctx.pending.size();
     GameObject* go = BuildNode(t->Root(), parent, ctx, depth);
+    ResolveRefs(ctx, firstRef);
     ctx.chain.pop_back();
     current_ = outer;
     return go;
@@ -390,8 +394,9 @@ void TemplateLoader::ReadComponent(Component& c, const std::string& type, const 
     ReportUnread(copy, f, {"type", "enabled"}, type, ctx.report);
 }
 
-void TemplateLoader::ResolveRefs(TemplateContext& ctx) {
-    for (auto& ref : ctx.pending) {
+void TemplateLoader::ResolveRefs(TemplateContext& ctx, std::size_t first) {
+    for (std::size_t i = first; i < ctx.pending.size(); ++i) {
+        auto& ref = ctx.pending[i];
         // An empty path is "none".
         GameObject* target = ref.path.empty() ? nullptr : FindBelow(ref.base, ref.path, ctx.clone);
         if (!ref.path.empty() && !target) {
@@ -400,7 +405,7 @@ void TemplateLoader::ResolveRefs(TemplateContext& ctx) {
         }
         ref.set(target);
     }
-    ctx.pending.clear();
+    ctx.pending.erase(ctx.pending.begin() + static_cast<std::ptrdiff_t>(first), ctx.pending.end());
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {

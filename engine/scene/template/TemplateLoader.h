@@ -62,7 +62,7 @@ private:
     void ApplyTransform(GameObject* go, const Json& t, TemplateContext& ctx);
     void AddComponents(GameObject* go, const Json& list, TemplateContext& ctx);
     void ReadComponent(Component& c, const std::string& type, const Json& properties, TemplateContext& ctx);
-    void ResolveRefs(TemplateContext& ctx);
+    void ResolveRefs(TemplateContext& ctx, std::size_t first);
     void Report(const std::string& message);
 
     AssetResolver* resolver_;
