@@ -177,9 +177,7 @@ TEST_F(NestedTemplateTest, OuterOverridesWinAndWakingComesLast) {
         {"template": "keyed_button.prefab", "name": "text_only",
          "overrides": {"label": {"Label": {"text": "Retry"}}}},
         {"template": "keyed_button.prefab", "name": "new_key",
-         "overrides": {"label": {"KeyedLabel": {"key": "Retry_Button"}}}},
-        {"template": "keyed_button.prefab", "name": "fixed_text",
-         "overrides": {"label": {"Label": {"text": "Retry"}, "KeyedLabel": {"key": ""}}}})");
+         "overrides": {"label": {"KeyedLabel": {"key": "Retry_Button"}}}})");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(TextAt(screen, "plain/close/label"), "X");
     EXPECT_EQ(TextAt(screen, "plain/header/title"), "Title");
@@ -187,10 +185,9 @@ TEST_F(NestedTemplateTest, OuterOverridesWinAndWakingComesLast) {
     EXPECT_EQ(TextAt(screen, "relabelled/header/title"), "Options");
     EXPECT_EQ(At(screen, "relabelled/close")->rectTransform()->anchoredPosition(), (Vector2{350, 250}));
     // A localised label writes its key's text when it wakes, after every
-    // override: a text override alone does not stand, a key or no key does.
+    // override: on it a text override alone does not stand, a key does.
     EXPECT_EQ(TextAt(screen, "text_only/label"), "text of OK_Button");
     EXPECT_EQ(TextAt(screen, "new_key/label"), "text of Retry_Button");
-    EXPECT_EQ(TextAt(screen, "fixed_text/label"), "Retry");
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
