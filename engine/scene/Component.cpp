@@ -19,7 +19,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 World& Component::world() const { return gameObject_->world(); }
 
 std::string Component::TypeName() const {
-    const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(typeid(*this));
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(*this);
     return entry ? entry->name : std::string();
 }
 

@@ -43,6 +43,8 @@ public:
     // Null when the name or type is not registered.
     const Entry* Find(std::string_view name) const;
     const Entry* Find(const std::type_info& type) const;
+    // The entry of the component's concrete type.
+    const Entry* Find(const Component& component) const { return Find(typeid(component)); }
     Component* Create(std::string_view name, GameObject& target) const;
     std::vector<std::string> Names() const;
 

@@ -75,7 +75,7 @@ GameObject* FindBelow(GameObject* base, const std::string& path, bool clone) {
 // The component on go whose registered type is named type.
 Component* ComponentOfType(GameObject* go, const std::string& type) {
     for (auto& c : go->components()) {
-        const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(typeid(*c));
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(*c);
         if (entry && entry->name == type && !c->IsDestroying()) return c.get();
     }
     return nullptr;
@@ -157,7 +157,7 @@ Json TemplateLoader::WriteNode(const GameObject* go, TemplateContext& ctx) {
     Json comps = Json::array();
     for (auto& c : go->components()) {
         if (c.get() == go->transform() || c->IsDestroying()) continue;
-        const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(typeid(*c));
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(*c);
         if (!entry) {
             Report("a component of '" + go->name() + "' has no registered type and cannot be written; skipped");
             continue;
