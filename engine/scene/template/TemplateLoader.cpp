@@ -243,10 +243,10 @@ GameObject* TemplateLoader::BuildInstance(const Json& node, Transform* parent, T
     }
     GameObject* outerBase = ctx.base;
     GameObject* go = BuildNested(name.get<std::string>(), parent, ctx, depth);
-    if (!go) return nullptr;
     // What this node says is written by the outer template: its references
     // are paths from the outer root (the instance itself when it is that root).
     ctx.base = outerBase ? outerBase : go;
+    if (!go) return nullptr;
     for (auto it = node.begin(); it != node.end(); ++it)
         if (kSharedKeys.count(it.key())) ApplyNodeKey(go, it.key(), *it, ctx);
     if (auto it = node.find("overrides"); it != node.end()) ApplyOverrides(go, *it, ctx);

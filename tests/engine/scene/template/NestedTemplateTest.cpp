@@ -235,10 +235,13 @@ TEST_F(NestedTemplateTest, MissingCircularAndWrongNestingIsReportedAndSkipped) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.node);
-        // One node beside a plain sibling: the rest of the screen is built.
-        GameObject* screen = Screen(std::string(c.node) + R"(, {"name": "sibling", "rectTransform": {}})");
+        // One node beside a sibling: the rest of the screen is built, its
+        // references still paths from the screen's root.
+        GameObject* screen = Screen(std::string(c.node) + R"(, {"name": "sibling", "rectTransform": {},
+                                    "components": [{"type": "Link", "target": "sibling"}]})");
         ASSERT_NE(screen, nullptr);
-        EXPECT_NE(At(screen, "sibling"), nullptr);
+        ASSERT_NE(At(screen, "sibling"), nullptr);
+        EXPECT_EQ(At(screen, "sibling")->GetComponent<Link>()->target.get(), At(screen, "sibling"));
         EXPECT_EQ(screen->transform()->childCount(), c.childrenBuilt);
         EXPECT_EQ(Count(c.message), 1);
         Object::DestroyImmediate(screen);
