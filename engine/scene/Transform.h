@@ -16,7 +16,6 @@ class Transform : public Component {
 public:
     Transform();
     ~Transform() override;
-    const char* TypeName() const override { return "Transform"; }
 
     Transform* parent() const { return parent_; }
     Transform* root() const;

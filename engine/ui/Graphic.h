@@ -19,8 +19,6 @@ class Canvas;
 // without touching the colour the game sets.
 class Graphic : public Component {
 public:
-    const char* TypeName() const override { return "Graphic"; }
-
     Color color() const { return color_; }
     virtual void SetColor(Color c);
     bool raycastTarget() const { return raycastTarget_; }

@@ -5,8 +5,9 @@
 #include "engine/platform/InputScriptPlayer.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/TemplateLoader.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ class ScriptedInputTest : public spider::testing::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        RegisterUiComponents();
         Screen::SetSize(540, 960);
         TemplateLoader loader;
         GameObject* canvas = loader.InstantiateText(kScreen);
