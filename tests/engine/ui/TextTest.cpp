@@ -176,19 +176,21 @@ TEST_F(TextTest, DrawnGlyphBoxesTakeTheWholeMappingOfTheLabel) {
     struct Case {
         const char* name;
         Vector3 scale, parentScale;
-        float turn;  // degrees about z, anticlockwise
+        Vector3 turn;  // Euler degrees
         Vector2 across, down;
         float pixelSize;
     } cases[] = {
-        {"upright", {1, 1, 1}, {1, 1, 1}, 0, {10, 0}, {0, 20}, 20},
-        {"half wide", {0.5f, 1, 1}, {1, 1, 1}, 0, {5, 0}, {0, 20}, 20},
-        {"a tenth wide", {0.1f, 1, 1}, {1, 1, 1}, 0, {1, 0}, {0, 20}, 20},
-        {"twice wide", {2, 1, 1}, {1, 1, 1}, 0, {20, 0}, {0, 20}, 40},
-        {"upside down", {1, -1, 1}, {1, 1, 1}, 0, {10, 0}, {0, -20}, 20},
-        {"mirrored", {-1, 1, 1}, {1, 1, 1}, 0, {-10, 0}, {0, 20}, 20},
-        {"under a scaled parent", {1, 1, 1}, {0.85f, 1.1f, 1}, 0, {8.5f, 0}, {0, 22}, 22},
-        {"turned a quarter", {1, 1, 1}, {1, 1, 1}, 90, {0, -10}, {20, 0}, 20},
-        {"turned and squeezed", {0.5f, 1, 1}, {1, 1, 1}, 90, {0, -5}, {20, 0}, 20},
+        {"upright", {1, 1, 1}, {1, 1, 1}, {}, {10, 0}, {0, 20}, 20},
+        {"half wide", {0.5f, 1, 1}, {1, 1, 1}, {}, {5, 0}, {0, 20}, 20},
+        {"a tenth wide", {0.1f, 1, 1}, {1, 1, 1}, {}, {1, 0}, {0, 20}, 20},
+        {"twice wide", {2, 1, 1}, {1, 1, 1}, {}, {20, 0}, {0, 20}, 40},
+        {"upside down", {1, -1, 1}, {1, 1, 1}, {}, {10, 0}, {0, -20}, 20},
+        {"mirrored", {-1, 1, 1}, {1, 1, 1}, {}, {-10, 0}, {0, 20}, 20},
+        {"under a scaled parent", {1, 1, 1}, {0.85f, 1.1f, 1}, {}, {8.5f, 0}, {0, 22}, 22},
+        {"turned a quarter", {1, 1, 1}, {1, 1, 1}, {0, 0, 90}, {0, -10}, {20, 0}, 20},
+        {"turned and squeezed", {0.5f, 1, 1}, {1, 1, 1}, {0, 0, 90}, {0, -5}, {20, 0}, 20},
+        {"turned 60 about y", {1, 1, 1}, {1, 1, 1}, {0, 60, 0}, {5, 0}, {0, 20}, 20},  // as pictures foreshorten
+        {"turned over about y", {1, 1, 1}, {1, 1, 1}, {0, 180, 0}, {-10, 0}, {0, 20}, 20},
     };
     canvas = MakeCanvas("c");
     FixedFontFace face;
@@ -199,7 +201,7 @@ TEST_F(TextTest, DrawnGlyphBoxesTakeTheWholeMappingOfTheLabel) {
         label->SetFontSize(20);
         label->SetText("abc");
         label->transform()->SetLocalScale(c.scale);
-        label->transform()->SetLocalEulerAngles({0, 0, c.turn});
+        label->transform()->SetLocalEulerAngles(c.turn);
         const DrawCommand* cmd = nullptr;
         for (const DrawCommand& d : Frame().commands)
             if (d.kind == DrawCommand::Kind::Text && d.source == std::string("c/") + c.name + "/label") cmd = &d;
