@@ -191,6 +191,8 @@ TEST_F(TextTest, DrawnGlyphBoxesTakeTheWholeMappingOfTheLabel) {
         {"turned and squeezed", {0.5f, 1, 1}, {1, 1, 1}, {0, 0, 90}, {0, -5}, {20, 0}, 20},
         {"turned 60 about y", {1, 1, 1}, {1, 1, 1}, {0, 60, 0}, {5, 0}, {0, 20}, 20},  // as pictures foreshorten
         {"turned over about y", {1, 1, 1}, {1, 1, 1}, {0, 180, 0}, {-10, 0}, {0, 20}, 20},
+        {"turned all the way round", {1, 1, 1}, {1, 1, 1}, {0, 0, 360}, {10, 0}, {0, 20}, 20},
+        {"turned half round", {1, 1, 1}, {1, 1, 1}, {0, 0, 180}, {-10, 0}, {0, -20}, 20},
     };
     canvas = MakeCanvas("c");
     FixedFontFace face;
@@ -215,6 +217,13 @@ TEST_F(TextTest, DrawnGlyphBoxesTakeTheWholeMappingOfTheLabel) {
         EXPECT_NEAR(across.y, c.across.y, 1e-3f) << c.name;
         EXPECT_NEAR(down.x, c.down.x, 1e-3f) << c.name;
         EXPECT_NEAR(down.y, c.down.y, 1e-3f) << c.name;
+        // Exactly upright, or the renderer cannot copy glyphs as rectangles.
+        for (auto [got, want] : {std::pair{across.x, c.across.x}, {across.y, c.across.y}, {down.x, c.down.x},
+                                 {down.y, c.down.y}}) {
+            if (want == 0) {
+                EXPECT_EQ(got, 0) << c.name;
+            }
+        }
         for (std::size_t i = 0; i + 1 < cmd->glyphs.size(); ++i) {
             const Vector2 end = cmd->glyphs[i].origin + across, next = cmd->glyphs[i + 1].origin;
             EXPECT_NEAR(end.x, next.x, 1e-2f) << c.name << " glyph " << i;
