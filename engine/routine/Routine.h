@@ -26,7 +26,9 @@ struct RoutineWait {
 
 namespace detail {
 // A lambda with captures, as far as types tell: such a closure can be neither
-// default-made nor assigned (and it is no engine Object).
+// default-made nor assigned (and it is no engine Object). The refusal below is
+// made when the routine is made, not compiled: its promise sees the closure as
+// `Closure&` on every call, Routine::From's own included.
 template <typename T>
 concept ClosureLike = std::is_class_v<T> && !std::is_empty_v<T> && !std::is_default_constructible_v<T> &&
                       !std::is_copy_assignable_v<T> && !std::is_constructible_v<Lifeline, const T*>;
@@ -82,7 +84,7 @@ public:
     // routine first, so its captures live exactly as long as the routine.
     //   StartCoroutine(Routine::From([this, card] () -> Routine { ... }));
     template <typename F>
-        requires std::is_invocable_v<F&>
+        requires std::is_invocable_r_v<Routine, F&>
     static Routine From(F body);
 
     Routine() = default;
@@ -128,7 +130,7 @@ private:
 };
 
 template <typename F>
-    requires std::is_invocable_v<F&>
+    requires std::is_invocable_r_v<Routine, F&>
 Routine Routine::From(F body) {
     auto kept = std::make_shared<F>(std::move(body));
     keeping_ = kept.get();
