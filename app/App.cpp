@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/ui/UiTemplateTypes.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -192,6 +193,8 @@ int Finish(const Options& o, engine::Platform& platform, Backend& backend, const
 }
 
 int Run(const Options& o) {
+    // Component types that templates name, registered before any is built.
+    engine::RegisterUiComponents();
     const std::string packFolder = ShippedAssets::ShippedFolder();
     if (!ShippedAssets::Found(packFolder)) {
         Say("no shipped packs in " + packFolder + "; the program looks beside itself, then in ../share/" +

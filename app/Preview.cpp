@@ -4,10 +4,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/TemplateLoader.h"
 
 namespace spider::app {
 

@@ -53,7 +53,7 @@ engine::TexturePtr ShippedAssets::FindTexture(const std::string& name) {
     return nullptr;
 }
 
-std::shared_ptr<engine::Template> ShippedAssets::FindTemplate(const std::string& name) {
+engine::TemplatePtr ShippedAssets::FindTemplate(const std::string& name) {
     for (auto& pack : packs_)
         if (auto t = pack->LoadAsset<engine::Template>(name)) return t;
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/AssetResolver.h"
+#include "engine/scene/template/AssetResolver.h"
 
 #include <memory>
 #include <set>
@@ -16,9 +16,9 @@ class TtfFontLibrary;
 namespace spider::app {
 
 // The shipped packs as the app's own screens see them (the template preview,
-// the house-ad panel): every pack in the folder, searched in name order. Fonts
-// a template names are registered with the renderer's font library from the
-// packs as they are met.
+// the house-ad panel, and the templates they nest): every pack in the folder,
+// searched in name order. Fonts a template names are registered with the
+// renderer's font library from the packs as they are met.
 class ShippedAssets final : public engine::AssetResolver {
 public:
     ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts);
@@ -32,7 +32,7 @@ public:
     engine::SpritePtr FindSprite(const std::string& name) override;
     engine::TexturePtr FindTexture(const std::string& name) override;
     std::string FontName(const std::string& name) override;
-    std::shared_ptr<engine::Template> FindTemplate(const std::string& name);
+    engine::TemplatePtr FindTemplate(const std::string& name) override;
     std::size_t packCount() const { return packs_.size(); }
 
 private:

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -12,6 +14,9 @@ namespace engine {
 class Template : public Asset {
 public:
     static constexpr AssetType kType = AssetType::Template;
+    // Null (and a log line naming the path) when the text is not a JSON
+    // object, or is nested deeper than any real template.
+    static std::shared_ptr<Template> Parse(std::string_view text, std::string path);
     static std::shared_ptr<Template> Decode(const AssetData& data);
 
     Template(std::string path, nlohmann::ordered_json root) : Asset(std::move(path)), root_(std::move(root)) {}
@@ -21,5 +26,7 @@ public:
 private:
     nlohmann::ordered_json root_;
 };
+
+using TemplatePtr = std::shared_ptr<const Template>;
 
 }  // namespace engine

@@ -11,8 +11,6 @@ class AudioSystem;
 // within 0..1. A source that is disabled or destroyed stops.
 class AudioSource : public Component {
 public:
-    const char* TypeName() const override { return "AudioSource"; }
-
     const AudioClipPtr& clip() const { return clip_; }
     // A new clip takes effect at the next Play.
     void SetClip(AudioClipPtr clip) { clip_ = std::move(clip); }

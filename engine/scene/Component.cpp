@@ -1,6 +1,7 @@
 #include "engine/scene/Component.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,11 @@ RectTransform* Component::rectTransform() const { return gameObject_->rectTransf
 const std::string& Component::name() const { return gameObject_->name(); }
 
 World& Component::world() const { return gameObject_->world(); }
+
+std::string Component::TypeName() const {
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Global().Find(*this);
+    return entry ? entry->name : std::string();
+}
 
 bool Component::IsDestroying() const { return destroying_ || gameObject_->IsDestroying(); }
 

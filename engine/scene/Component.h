@@ -48,8 +48,9 @@ public:
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
 
-    // Registry name of the concrete type, for templates and diagnostics.
-    virtual const char* TypeName() const { return "Component"; }
+    // The name the concrete type is registered under in the ComponentRegistry;
+    // empty when it is not registered.
+    std::string TypeName() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

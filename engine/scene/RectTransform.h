@@ -16,7 +16,6 @@ public:
     enum class Edge { Left, Right, Top, Bottom };
 
     RectTransform();
-    const char* TypeName() const override { return "RectTransform"; }
 
     Vector2 anchorMin() const { return anchorMin_; }
     Vector2 anchorMax() const { return anchorMax_; }

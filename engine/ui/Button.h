@@ -7,8 +7,6 @@ namespace engine {
 // Raises onClick for a press and release on it that did not become a drag.
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    const char* TypeName() const override { return "Button"; }
-
     Event<> onClick;
 
     void OnPointerClick(PointerEventData& eventData) override;

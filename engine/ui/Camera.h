@@ -11,8 +11,6 @@ namespace engine {
 // window size. Setting an orthographic size fixes the view height instead.
 class Camera : public Component {
 public:
-    const char* TypeName() const override { return "Camera"; }
-
     // Half the view height in world units.
     float orthographicSize() const;
     void SetOrthographicSize(float size);

@@ -19,8 +19,6 @@ class Canvas : public Component {
 public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-    const char* TypeName() const override { return "Canvas"; }
-
     RenderMode renderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode);
     Camera* worldCamera() const { return worldCamera_.get(); }

@@ -8,8 +8,6 @@ namespace engine {
 // down the hierarchy until one ignores its parents.
 class CanvasGroup : public Component, public ICanvasRaycastFilter {
 public:
-    const char* TypeName() const override { return "CanvasGroup"; }
-
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }

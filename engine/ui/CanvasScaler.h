@@ -11,8 +11,6 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
-    const char* TypeName() const override { return "CanvasScaler"; }
-
     ScaleMode uiScaleMode() const { return uiScaleMode_; }
     void SetUiScaleMode(ScaleMode m) { uiScaleMode_ = m; }
     Vector2 referenceResolution() const { return referenceResolution_; }

@@ -9,8 +9,6 @@ class ContentSizeFitter : public Component, public ILayoutSelfController {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
-    const char* TypeName() const override { return "ContentSizeFitter"; }
-
     FitMode horizontalFit() const { return fit_[0]; }
     void SetHorizontalFit(FitMode m);
     FitMode verticalFit() const { return fit_[1]; }

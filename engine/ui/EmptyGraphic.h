@@ -6,7 +6,6 @@ namespace engine {
 // Draws nothing but takes part in hit tests: an invisible touch area.
 class EmptyGraphic : public Graphic {
 public:
-    const char* TypeName() const override { return "EmptyGraphic"; }
     void AppendDrawCommands(UiDrawContext&) override {}
 
 protected:

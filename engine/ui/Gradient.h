@@ -7,8 +7,6 @@ namespace engine {
 // Shades the mesh from bottomColor at its lowest vertex to topColor at its highest.
 class Gradient : public BaseMeshEffect {
 public:
-    const char* TypeName() const override { return "Gradient"; }
-
     Color topColor() const { return topColor_; }
     void SetTopColor(Color c);
     Color bottomColor() const { return bottomColor_; }

@@ -14,8 +14,6 @@ class Canvas;
 // the canvas ignore the pointer.
 class GraphicRaycaster : public Component {
 public:
-    const char* TypeName() const override { return "GraphicRaycaster"; }
-
     Canvas* canvas() const;
     Camera* eventCamera() const;
 

@@ -10,8 +10,6 @@ public:
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    const char* TypeName() const override { return "GridLayoutGroup"; }
-
     Corner startCorner() const { return startCorner_; }
     void SetStartCorner(Corner c);
     Axis startAxis() const { return startAxis_; }

@@ -6,7 +6,6 @@ namespace engine {
 // Children left to right.
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    const char* TypeName() const override { return "HorizontalLayoutGroup"; }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, false);

@@ -15,8 +15,6 @@ public:
     // fillOrigin values: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top;
     // Radial360 0 bottom, 1 right, 2 top, 3 left.
 
-    const char* TypeName() const override { return "Image"; }
-
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s);
     Type type() const { return type_; }

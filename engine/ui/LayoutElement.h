@@ -8,8 +8,6 @@ namespace engine {
 // or takes the object out of its parent's layout.
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
 public:
-    const char* TypeName() const override { return "LayoutElement"; }
-
     bool ignoreLayout() const override { return ignoreLayout_; }
     void SetIgnoreLayout(bool v);
     float minWidth() const override { return minWidth_; }

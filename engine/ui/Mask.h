@@ -9,8 +9,6 @@ namespace engine {
 // showMaskGraphic is set.
 class Mask : public Component, public ICanvasRaycastFilter {
 public:
-    const char* TypeName() const override { return "Mask"; }
-
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
     bool MaskEnabled() const { return isActiveAndEnabled(); }

@@ -6,7 +6,6 @@ namespace engine {
 // Four shadows, one towards each diagonal.
 class Outline : public Shadow {
 public:
-    const char* TypeName() const override { return "Outline"; }
     void ModifyMesh(VertexHelper& vh) override;
 };
 

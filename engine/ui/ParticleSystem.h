@@ -56,7 +56,6 @@ public:
     enum class Blend { Normal, Additive };
 
     ParticleSystem();
-    const char* TypeName() const override { return "ParticleSystem"; }
 
     // Seconds of one cycle; a looping system starts the next at once.
     float duration() const { return duration_; }

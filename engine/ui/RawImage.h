@@ -7,8 +7,6 @@ namespace engine {
 // A texture (or part of one) stretched over the rectangle.
 class RawImage : public Graphic {
 public:
-    const char* TypeName() const override { return "RawImage"; }
-
     const TexturePtr& texture() const { return texture_; }
     void SetTexture(TexturePtr t);
     // Normalised, origin bottom-left: (0, 0, 1, 1) is the whole texture.

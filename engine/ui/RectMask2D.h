@@ -7,7 +7,6 @@ namespace engine {
 // Clips drawing and hits of everything below it to its rectangle.
 class RectMask2D : public Component, public ICanvasRaycastFilter {
 public:
-    const char* TypeName() const override { return "RectMask2D"; }
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;
 };
 

@@ -25,8 +25,6 @@ class ScrollRect : public Component,
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
-    const char* TypeName() const override { return "ScrollRect"; }
-
     Event<Vector2> onValueChanged;
 
     RectTransform* content() const { return content_.get(); }

@@ -35,8 +35,6 @@ public:
     enum class Transition { None, ColorTint, Scale };
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
-    const char* TypeName() const override { return "Selectable"; }
-
     bool interactable() const { return interactable_; }
     void SetInteractable(bool v);
     // Also false while a canvas group above forbids interaction.

@@ -8,8 +8,6 @@ namespace engine {
 // A copy of the mesh drawn under it, offset and in one colour.
 class Shadow : public BaseMeshEffect {
 public:
-    const char* TypeName() const override { return "Shadow"; }
-
     Color effectColor() const { return effectColor_; }
     void SetEffectColor(Color c);
     Vector2 effectDistance() const { return effectDistance_; }

@@ -15,8 +15,6 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-    const char* TypeName() const override { return "Slider"; }
-
     Event<float> onValueChanged;
 
     float value() const { return value_; }

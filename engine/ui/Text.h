@@ -17,8 +17,6 @@ public:
     enum class HorizontalWrapMode { Wrap, Overflow };
     enum class VerticalWrapMode { Truncate, Overflow };
 
-    const char* TypeName() const override { return "Text"; }
-
     const std::string& text() const { return text_; }
     virtual void SetText(std::string value);
     const std::string& font() const { return font_; }

@@ -14,8 +14,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     enum class ToggleTransition { None, Fade };
 
-    const char* TypeName() const override { return "Toggle"; }
-
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }

@@ -11,8 +11,6 @@ class Toggle;
 // stays on once any is.
 class ToggleGroup : public Component {
 public:
-    const char* TypeName() const override { return "ToggleGroup"; }
-
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void SetAllowSwitchOff(bool v) { allowSwitchOff_ = v; }
 

@@ -1,5 +1,8 @@
-// The template properties of the engine's UI components.
+#include "engine/ui/UiTemplateTypes.h"
+
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/template/TemplateFields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +24,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -370,7 +372,7 @@ void ParticleFields(ParticleSystem& p, TemplateFields& f) {
 }
 
 void RegisterAll() {
-    auto& t = TemplateTypes::Global();
+    auto& t = ComponentRegistry::Global();
     t.Register<Canvas>("Canvas", CanvasFields);
     t.Register<CanvasScaler>("CanvasScaler", ScalerFields);
     t.Register<GraphicRaycaster>("GraphicRaycaster");
@@ -408,7 +410,7 @@ void RegisterAll() {
 
 }  // namespace
 
-void RegisterUiTemplateTypes() {
+void RegisterUiComponents() {
     static std::once_flag once;
     std::call_once(once, RegisterAll);
 }

@@ -6,7 +6,6 @@ namespace engine {
 // Children top to bottom.
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    const char* TypeName() const override { return "VerticalLayoutGroup"; }
     void CalculateLayoutInputHorizontal() override {
         LayoutGroup::CalculateLayoutInputHorizontal();
         CalcAlongAxis(0, true);

@@ -6,15 +6,16 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/AssetResolver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/TemplateLoader.h"
+#include "engine/scene/template/AssetResolver.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRenderService.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "support/WorldFixture.h"
 
 #include <cstddef>
@@ -28,6 +29,7 @@ class HouseAdPanelTest : public spider::testing::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        RegisterUiComponents();
         Screen::SetSize(540, 960);
         UiRenderService::Of(*world).SetRenderer(&renderer);
         layout = TemplateLoader::LoadFile(SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/house_ad.prefab");

@@ -123,25 +123,43 @@ std::set<std::string> KeysInCode() {
   return keys;
 }
 
+bool IsLocalisation(const std::string& type) {
+  return type == "LocalizationLabel" || type == "LocalizationImage" || type == "LocalizationRoundLabel";
+}
+
+void CollectKey(const nlohmann::json& props, std::set<std::string>& keys) {
+  if (props.contains("key") && props.at("key").is_string()) {
+    const std::string path = props.value("path", std::string());
+    if (path.empty() || path == "normal_regions") keys.insert(props.at("key").get<std::string>());
+  }
+}
+
 // A localised component in a template: any object naming one of the
-// localisation component types and holding a "key".
+// localisation component types and holding a "key", or an override of one
+// on a nested template ({"label": {"LocalizationLabel": {"key": ...}}}).
 void CollectTemplateKeys(const nlohmann::json& node, std::set<std::string>& keys) {
   if (node.is_object()) {
-    bool localised = false;
-    for (const auto& [k, v] : node.items())
-      if (v.is_string() && (v == "LocalizationLabel" || v == "LocalizationImage" || v == "LocalizationRoundLabel"))
-        localised = true;
-    if (localised) {
-      const nlohmann::json* props = node.contains("properties") ? &node.at("properties") : &node;
-      if (props->contains("key") && props->at("key").is_string()) {
-        const std::string path = props->value("path", std::string());
-        if (path.empty() || path == "normal_regions") keys.insert(props->at("key").get<std::string>());
-      }
+    for (const auto& [k, v] : node.items()) {
+      if (v.is_string() && IsLocalisation(v.get<std::string>()))
+        CollectKey(node.contains("properties") ? node.at("properties") : node, keys);
+      if (v.is_object() && IsLocalisation(k)) CollectKey(v, keys);
     }
     for (const auto& [k, v] : node.items()) CollectTemplateKeys(v, keys);
   } else if (node.is_array()) {
     for (const auto& v : node) CollectTemplateKeys(v, keys);
   }
+}
+
+// The check below sees keys in both places a template can set one.
+TEST(Strings, TemplateKeysAreFoundOnComponentsAndInOverrides) {
+  const auto doc = nlohmann::json::parse(R"({"name": "s",
+    "components": [{"type": "LocalizationLabel", "key": "Quit"}],
+    "children": [{"template": "kit_button_primary.prefab",
+                  "overrides": {"label": {"LocalizationLabel": {"key": "OK_Button"}},
+                                "icon": {"LocalizationImage": {"key": "other", "path": "elsewhere"}}}}]})");
+  std::set<std::string> keys;
+  CollectTemplateKeys(doc, keys);
+  EXPECT_EQ(keys, (std::set<std::string>{"OK_Button", "Quit"}));
 }
 
 TEST(Strings, KeysUsedByCodeAndTemplatesHaveTexts) {

@@ -1,8 +1,18 @@
-// The interface kit: the pictures later screens build on, and the slice
-// sidecars the sprite loader reads.
+// The interface kit: the pictures later screens build on, the slice
+// sidecars the sprite loader reads, and the kit's templates.
 #include <gtest/gtest.h>
 
 #include "ContentFiles.h"
+#include "engine/core/Log.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/scene/template/TemplateLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTemplateTypes.h"
+
+#include <set>
 
 namespace content_test {
 namespace {
@@ -66,6 +76,113 @@ TEST(UiKit, StretchedPicturesHaveSidecars) {
            {"common.assetbundle", kUi + "toast_bg.png"},
            {"theme_skins_1.assetbundle", "assets/builds/themes/play_theme_skins/theme_skins_1/bottom_bar.png"}})
     EXPECT_TRUE(LookupIn(pack, path + ".meta.json").has_value()) << path;
+}
+
+// The content folder as the game's packs would answer: templates and
+// pictures (at their size) by the pack index rule; fonts only noted.
+class ContentResolver final : public engine::AssetResolver {
+ public:
+  engine::SpritePtr FindSprite(const std::string& name) override {
+    const auto e = Lookup(name);
+    const auto size = e ? PngSize(e->file) : std::nullopt;
+    return size ? engine::Sprite::OfSize(name, static_cast<float>(size->w), static_cast<float>(size->h)) : nullptr;
+  }
+  engine::TemplatePtr FindTemplate(const std::string& name) override {
+    const auto e = Lookup(name);
+    return e ? engine::Template::Parse(ReadFile(e->file), e->path) : nullptr;
+  }
+  std::string FontName(const std::string& name) override {
+    if (!Lookup(name)) missingFonts.insert(name);
+    return name;
+  }
+  std::set<std::string> missingFonts;
+};
+
+class KitTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::RegisterUiComponents(); }
+  // Built from its file in the common pack (or a path below content/).
+  engine::GameObject* Build(const std::string& file) {
+    const auto e = file.find('/') == std::string::npos ? LookupIn("common.assetbundle", kUi + file) : std::nullopt;
+    const fs::path path = e ? e->file : ContentDir() / file;
+    auto t = engine::Template::Parse(ReadFile(path), file);
+    return t ? loader.Instantiate(*t) : nullptr;
+  }
+  static engine::GameObject* At(engine::GameObject* root, const std::string& path) {
+    engine::Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+  }
+  static std::string TextAt(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* go = At(root, path);
+    const auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
+    return text ? text->text() : "<no text>";
+  }
+  static bool ButtonAt(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* go = At(root, path);
+    return go && go->GetComponent<engine::Button>();
+  }
+  // A white bold label of the given size, as the style asks.
+  static void ExpectLabel(engine::GameObject* go, int size) {
+    ASSERT_NE(go, nullptr);
+    const auto* text = go->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->fontSize(), size);
+    EXPECT_EQ(text->fontStyle(), engine::Text::FontStyle::Bold);
+    EXPECT_EQ(text->color(), (engine::Color{1, 1, 1, 1}));
+    EXPECT_FALSE(text->raycastTarget());
+  }
+
+  engine::LogCapture log;
+  engine::World world;
+  ContentResolver resolver;
+  engine::TemplateLoader loader{&resolver};
+};
+
+TEST_F(KitTemplates, ButtonsAreSizedAndLabelledAsTheStyleSays) {
+  for (const char* kind : {"primary", "secondary"}) {
+    SCOPED_TRACE(kind);
+    engine::GameObject* b = Build(std::string("kit_button_") + kind + ".prefab");
+    ASSERT_NE(b, nullptr);
+    const engine::Vector2 size = b->rectTransform()->sizeDelta();
+    EXPECT_EQ(size.y, 104) << "96 px of face and an 8 px lip";
+    EXPECT_GE(size.x, 280);
+    ASSERT_NE(b->GetComponent<engine::Button>(), nullptr);
+    EXPECT_EQ(b->GetComponent<engine::Image>()->sprite()->name, std::string("button_") + kind + ".png");
+    EXPECT_EQ(b->GetComponent<engine::Image>()->type(), engine::Image::Type::Sliced);
+    ExpectLabel(At(b, "label"), 44);
+  }
+  engine::GameObject* close = Build("kit_button_close.prefab");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->rectTransform()->sizeDelta(), (engine::Vector2{88, 88}));
+  EXPECT_NE(close->GetComponent<engine::Button>(), nullptr);
+  EXPECT_EQ(close->GetComponent<engine::Image>()->sprite()->name, "button_close.png");
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+  EXPECT_TRUE(resolver.missingFonts.empty());
+}
+
+TEST_F(KitTemplates, PanelHasItsHeaderTitleAndTheKitsCloseButton) {
+  engine::GameObject* panel = Build("kit_panel.prefab");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(At(panel, "background")->GetComponent<engine::Image>()->sprite()->name, "panel.png");
+  EXPECT_EQ(At(panel, "header")->GetComponent<engine::Image>()->sprite()->name, "panel_header.png");
+  ExpectLabel(At(panel, "header/title"), 56);
+  ASSERT_TRUE(ButtonAt(panel, "close_button"));
+  EXPECT_EQ(At(panel, "close_button")->rectTransform()->sizeDelta(), (engine::Vector2{88, 88})) << "the kit's close button, nested";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+}
+
+// The sample screen reuses the kit: every nested name is found and the
+// overrides land.
+TEST_F(KitTemplates, TheSampleScreenBuildsFromTheKit) {
+  engine::GameObject* screen = Build("samples/kit_sample.prefab");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(TextAt(screen, "panel/header/title"), "Interface kit");
+  EXPECT_EQ(TextAt(screen, "panel/ok_button/label"), "Play");
+  EXPECT_EQ(TextAt(screen, "panel/cancel_button/label"), "Later");
+  EXPECT_TRUE(ButtonAt(screen, "panel/ok_button"));
+  EXPECT_TRUE(ButtonAt(screen, "panel/close_button"));
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+  EXPECT_TRUE(resolver.missingFonts.empty());
 }
 
 }  // namespace

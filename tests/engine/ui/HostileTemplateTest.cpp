@@ -1,5 +1,5 @@
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/ui/TemplateLoader.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 
@@ -135,6 +135,9 @@ TEST_F(HostileTemplateTest, WrongShapesAndTypesAreSkipped) {
                                          {"type": "Image", "enabled": "no", "color": "#GG", "sprite": 4,
                                           "imageType": 99, "fillOrigin": -7, "fillAmount": "full"})")},
         {"children that are not nodes", R"({"name": "n", "rectTransform": {}, "children": [1, "x", null, [], {}]})"},
+        {"nested templates of the wrong shape",
+         R"({"name": "n", "rectTransform": {}, "children": [{"template": null}, {"template": {}, "overrides": 5},
+             {"template": "missing.prefab", "overrides": {"": {"Image": {"color": 1}}}, "children": 3}]})"},
         {"bad transform values",
          Node("", R"({"anchorMin": [1e39, "x"], "anchorMax": [1], "pivot": [0, 0, 0, 0], "sizeDelta": null,
                      "anchoredPosition": [1, 2, 3, 4], "localScale": [0, 0, 0], "localRotation": [0, 0, 0, 0]})")},

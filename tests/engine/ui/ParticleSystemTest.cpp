@@ -2,7 +2,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/RectMask2D.h"
-#include "engine/ui/TemplateLoader.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "UiFixture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/TemplateLoader.h"
-#include "engine/ui/TemplateTypes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDriver.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -13,7 +13,6 @@ namespace {
 
 // A game-side component with its own template fields and a reference.
 struct Binder : Component {
-    const char* TypeName() const override { return "Binder"; }
     int speed = 0;
     std::string label;
     Handle<Button> button;
@@ -26,7 +25,7 @@ void RegisterBinder() {
     static bool done = false;
     if (done) return;
     done = true;
-    TemplateTypes::Global().Register<Binder>("Binder", [](Binder& b, TemplateFields& f) {
+    ComponentRegistry::Global().Register<Binder>("Binder", [](Binder& b, TemplateFields& f) {
         f.Field("speed", b.speed);
         f.Field("label", b.label);
         f.Ref<Button>("button", b.button.get(), [&b](Button* x) { b.button = x; });
@@ -217,4 +216,47 @@ TEST_F(TemplateTest, CloneCopiesALiveTreeWithInnerAndOuterReferences) {
     auto json = loader.Write(root);
     EXPECT_TRUE(json["components"][0]["elsewhere"].is_null());
     EXPECT_TRUE(log.Contains("points outside the template"));
+}
+
+// Screens reuse one button template: each instance is a working button with
+// its own label, colour and place, and a press reaches only its own.
+TEST_F(TemplateTest, NestedButtonsWorkWithTheirOverrides) {
+    resolver.AddTemplate("kit_button.prefab", TemplateLoader::Parse(R"({
+      "name": "button", "rectTransform": {"sizeDelta": [300, 104]},
+      "components": [{"type": "Image", "sprite": "btn_close.png", "color": "#FFC44F"},
+                     {"type": "Button", "transition": "ColorTint", "targetGraphic": "."}],
+      "children": [{"name": "label", "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                    "components": [{"type": "Text", "text": "OK", "fontSize": 44, "raycastTarget": false}]}]
+    })", "kit_button.prefab"));
+    TemplateLoader loader(&resolver);
+    GameObject* screen = loader.InstantiateText(R"({
+      "name": "main_canvas", "rectTransform": {},
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}, {"type": "GraphicRaycaster"}],
+      "children": [
+        {"template": "kit_button.prefab", "name": "ok", "rectTransform": {"anchoredPosition": [200, 0]}},
+        {"template": "kit_button.prefab", "name": "cancel", "rectTransform": {"anchoredPosition": [-200, 0]},
+         "overrides": {"label": {"Text": {"text": "Cancel"}}, "": {"Image": {"color": "#62CDF2"}}}}
+      ]})");
+    ASSERT_NE(screen, nullptr);
+    screen->SetName("main_canvas");
+    EXPECT_FALSE(log.Contains("template '"));
+    auto* ok = screen->transform()->Find("ok")->GetComponent<Button>();
+    auto* cancel = screen->transform()->Find("cancel")->GetComponent<Button>();
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->targetGraphic(), ok->GetComponent<Image>()) << "bound inside its own instance";
+    EXPECT_EQ(cancel->targetGraphic(), cancel->GetComponent<Image>());
+    EXPECT_EQ(screen->transform()->Find("ok/label")->GetComponent<Text>()->text(), "OK");
+    EXPECT_EQ(screen->transform()->Find("cancel/label")->GetComponent<Text>()->text(), "Cancel");
+    EXPECT_EQ(cancel->GetComponent<Image>()->color(), *ParseHtmlColor("#62CDF2"));
+    EXPECT_EQ(ok->GetComponent<Image>()->color(), *ParseHtmlColor("#FFC44F"));
+
+    int oks = 0, cancels = 0;
+    ok->onClick.Add([&] { ++oks; });
+    cancel->onClick.Add([&] { ++cancels; });
+    Step();
+    UiDriver ui(*world);
+    EXPECT_EQ(ui.ScreenCenter(cancel->gameObject()), (Vector2{540 - 200, 960}));
+    EXPECT_TRUE(ui.Click("main_canvas/cancel"));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(oks, 0);
 }

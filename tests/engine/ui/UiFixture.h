@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRenderService.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "support/WorldFixture.h"
 
 #include <string>
@@ -19,6 +20,7 @@ class UiFixture : public WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        engine::RegisterUiComponents();
         engine::Screen::SetSize(1080, 1920);
         engine::UiRenderService::Of(*world).SetRenderer(&renderer);
     }

@@ -1,7 +1,7 @@
-#include "engine/ui/TemplateFields.h"
+#include "engine/scene/template/TemplateFields.h"
 
 #include "engine/scene/Transform.h"
-#include "engine/ui/AssetResolver.h"
+#include "engine/scene/template/AssetResolver.h"
 
 #include <algorithm>
 
@@ -230,8 +230,8 @@ bool TemplateFields::Field(std::string_view key, TexturePtr& v) {
                              [](AssetResolver& r, const std::string& n) { return r.FindTexture(n); });
 }
 
-bool TemplateFields::Field(std::string_view key, MaterialPtr& v) {
-    return Asset<MaterialPtr>(key, v, ctx_.materials,
+bool TemplateFields::Field(std::string_view key, std::shared_ptr<Material>& v) {
+    return Asset<std::shared_ptr<Material>>(key, v, ctx_.materials,
                               [](AssetResolver& r, const std::string& n) { return r.FindMaterial(n); });
 }
 
@@ -307,9 +307,9 @@ void TemplateFields::RefObject(std::string_view key, GameObject* current, std::f
     const Json* j = Raw(key);
     if (!j) return;
     if (j->is_null())
-        ctx_.pending.push_back({"", std::move(set)});
+        ctx_.pending.push_back({ctx_.base, "", std::move(set)});
     else if (j->is_string())
-        ctx_.pending.push_back({j->get<std::string>(), std::move(set)});
+        ctx_.pending.push_back({ctx_.base, j->get<std::string>(), std::move(set)});
     else
         Invalid(key);
 }

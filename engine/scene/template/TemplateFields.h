@@ -6,7 +6,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/MaterialPtr.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,11 +20,13 @@
 namespace engine {
 
 class AssetResolver;
+class Material;
 
 // Shared state of one template read or write.
 struct TemplateContext {
     using Json = nlohmann::ordered_json;
     struct PendingRef {
+        GameObject* base;  // the root of the template that wrote the path
         std::string path;
         std::function<void(GameObject*)> set;
     };
@@ -36,10 +37,20 @@ struct TemplateContext {
     bool clone = false;
     std::vector<SpritePtr> sprites;
     std::vector<TexturePtr> textures;
-    std::vector<MaterialPtr> materials;
+    std::vector<std::shared_ptr<Material>> materials;
     const GameObject* root = nullptr;  // writing: references are paths below it
-    std::vector<PendingRef> pending;   // reading: resolved once the tree exists
+    // Reading: the root of the template being read (references are paths
+    // from it), and references to bind once the whole tree exists.
+    GameObject* base = nullptr;
+    std::vector<PendingRef> pending;
     std::function<void(const std::string&)> report;
+    // Reading nested templates: the paths of the templates being expanded,
+    // outermost first, and how many instances were made so far. The
+    // outermost root's own active flag waits until everything is bound.
+    std::vector<std::string> chain;
+    int instances = 0;
+    GameObject* buildRoot = nullptr;
+    bool rootActive = true;
 };
 
 // The one function per component type that both reads and writes its
@@ -66,7 +77,7 @@ public:
     bool Field(std::string_view key, Rect& v);
     bool Field(std::string_view key, SpritePtr& v);
     bool Field(std::string_view key, TexturePtr& v);
-    bool Field(std::string_view key, MaterialPtr& v);
+    bool Field(std::string_view key, std::shared_ptr<Material>& v);
     // A font name, mapped through the resolver when read.
     bool Font(std::string_view key, std::string& v);
 

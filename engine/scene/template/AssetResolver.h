@@ -1,21 +1,24 @@
 #pragma once
+#include "engine/assets/Material.h"
+#include "engine/assets/Template.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/ui/MaterialPtr.h"
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace engine {
 
-// Turns the asset names in templates into assets. The asset layer plugs its
-// lookup in here; tests use MemoryAssetResolver.
+// Turns the asset names in templates into assets, nested templates included.
+// The asset layer plugs its lookup in here; tests use MemoryAssetResolver.
 class AssetResolver {
 public:
     virtual ~AssetResolver() = default;
     virtual SpritePtr FindSprite(const std::string& name) = 0;
     virtual TexturePtr FindTexture(const std::string& name) { return nullptr; }
-    virtual MaterialPtr FindMaterial(const std::string& name) { return nullptr; }
+    virtual std::shared_ptr<Material> FindMaterial(const std::string& name) { return nullptr; }
+    virtual TemplatePtr FindTemplate(const std::string& name) { return nullptr; }
     // A template's font reference as a FontLibrary name (the same by default).
     virtual std::string FontName(const std::string& name) { return name; }
 };
@@ -26,13 +29,15 @@ public:
         if (s) sprites_[s->name] = std::move(s);
     }
     void AddTexture(const std::string& name, TexturePtr t) { textures_[name] = std::move(t); }
-    void AddMaterial(MaterialPtr m) {
+    void AddMaterial(std::shared_ptr<Material> m) {
         if (m) materials_[m->name()] = std::move(m);
     }
+    void AddTemplate(const std::string& name, TemplatePtr t) { templates_[name] = std::move(t); }
 
     SpritePtr FindSprite(const std::string& name) override { return Get(sprites_, name); }
     TexturePtr FindTexture(const std::string& name) override { return Get(textures_, name); }
-    MaterialPtr FindMaterial(const std::string& name) override { return Get(materials_, name); }
+    std::shared_ptr<Material> FindMaterial(const std::string& name) override { return Get(materials_, name); }
+    TemplatePtr FindTemplate(const std::string& name) override { return Get(templates_, name); }
 
 private:
     template <typename M>
@@ -43,7 +48,8 @@ private:
 
     std::map<std::string, SpritePtr> sprites_;
     std::map<std::string, TexturePtr> textures_;
-    std::map<std::string, MaterialPtr> materials_;
+    std::map<std::string, std::shared_ptr<Material>> materials_;
+    std::map<std::string, TemplatePtr> templates_;
 };
 
 }  // namespace engine
