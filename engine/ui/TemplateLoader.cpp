@@ -178,7 +178,8 @@ Json TemplateLoader::WriteNode(const GameObject* go, TemplateContext& ctx) {
     Json comps = Json::array();
     for (auto& c : go->components()) {
         if (c.get() == go->transform() || c->IsDestroying()) continue;
-        const TemplateTypes::Entry* entry = TemplateTypes::Global().Find(typeid(*c));
+        const Component& comp = *c;
+        const TemplateTypes::Entry* entry = TemplateTypes::Global().Find(typeid(comp));
         std::string type = entry ? entry->name : c->TypeName();
         if (!entry && !ComponentRegistry::Global().Contains(type)) {
             Report("component type '" + type + "' cannot be written; skipped");
