@@ -17,8 +17,10 @@ namespace {
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 
 // At zero scale (a popup growing from nothing) the content cannot be measured
-// in the view's space: every point maps to its origin.
+// in the view's space: every point maps to its origin. Without a view (the
+// scroll view sits on a plain transform) there is no space to measure in.
 bool Collapsed(const Transform* view) {
+    if (!view) return true;
     const Matrix4x4& m = view->localToWorldMatrix();
     return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f;
 }
