@@ -10,9 +10,12 @@ namespace {
 struct Scratch {
     std::string path;
     Scratch() {
+        // Readers that save do fsync; in memory (tmpfs) that costs nothing, on a disk it is most of a run.
         std::error_code ec;
-        const auto base = std::filesystem::temp_directory_path(ec);
-        std::string pattern = (ec ? std::string("/tmp") : base.string()) + "/spider-fuzz-XXXXXX";
+        std::string base = std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+                               ? std::string("/dev/shm")
+                               : std::filesystem::temp_directory_path(ec).string();
+        std::string pattern = (base.empty() ? std::string("/tmp") : base) + "/spider-fuzz-XXXXXX";
         if (!mkdtemp(pattern.data())) Fail("mkdtemp", __FILE__, __LINE__);
         path = pattern;
     }

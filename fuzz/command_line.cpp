@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     spider::fuzz::Quiet();
     std::vector<std::string> args;
     if (size > 0) {
-        for (std::string_view piece : spider::fuzz::Split(spider::fuzz::Text(data, size), '\0')) args.emplace_back(piece);
+        for (std::string_view piece : spider::fuzz::Split(spider::fuzz::Text(data, size), '\0'))
+            args.emplace_back(piece);
     }
     const auto result = ParseCommandLine(args);
 

@@ -19,7 +19,8 @@ namespace {
 
 const Culture& CultureFor(unsigned choice) {
     static const std::array<Culture, 4> cultures = [] {
-        std::array<Culture, 4> c{Culture::Invariant(), Culture::Invariant(), Culture::Invariant(), Culture::Invariant()};
+        std::array<Culture, 4> c;
+        c.fill(Culture::Invariant());
         c[1].groupSeparator = ".";
         c[1].decimalSeparator = ",";
         c[1].numberNegativePattern = "(n)";
@@ -77,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::FormatList(culture, pattern, args);
 
     if (value.GetKind() == FormatArg::Kind::Double && std::isfinite(value.Double())) {
-        for (DecimalNumber n : {DecimalNumber::Exact(value.Double()), DecimalNumber::Shortest(value.Double(), value.IsFloat())}) {
+        const double d = value.Double();
+        for (DecimalNumber n : {DecimalNumber::Exact(d), DecimalNumber::Shortest(d, value.IsFloat())}) {
             CheckDigits(n);
             engine::FormatCustomNumber(n, pattern, culture);
             n.RoundTo(static_cast<int>(data[8]) - 8);

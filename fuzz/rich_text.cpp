@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (float v : {run.color.r, run.color.g, run.color.b, run.color.a}) FUZZ_CHECK(v >= 0 && v <= 1);
     }
     if (rich) {
-        FUZZ_CHECK(characters <= engine::Utf8::Length(text) + runs.size());
+        FUZZ_CHECK(characters <= engine::Utf8::Length(text));
         return 0;
     }
     FUZZ_CHECK(runs.size() == (text.empty() ? 0u : 1u));

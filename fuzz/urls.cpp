@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckNetwork(to);
     if (UrlPolicy::CheckRedirect(from, to).empty()) {
         FUZZ_CHECK(UrlPolicy::Check(to).empty());
-        FUZZ_CHECK(UrlPolicy::IsLoopbackHost(UrlPolicy::HostOf(from)) || !UrlPolicy::IsLoopbackHost(UrlPolicy::HostOf(to)));
+        const bool intoThisMachine = UrlPolicy::IsLoopbackHost(UrlPolicy::HostOf(to));
+        FUZZ_CHECK(UrlPolicy::IsLoopbackHost(UrlPolicy::HostOf(from)) || !intoThisMachine);
     }
     if (lines.size() > 2) {
         const std::string_view header = lines[2];
