@@ -6,9 +6,9 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UiDriver.h"
 #include "engine/ui/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 
@@ -21,30 +21,13 @@ void ConnectUi(engine::World& world, Backend& backend) {
     engine::UiRenderService::Of(world).SetRecordSources(false);
 }
 
-namespace {
-
-// "root/child/..." from the scene's roots: the first part names an active root.
-engine::Transform* FindByPath(engine::World& world, const std::string& path) {
-    auto slash = path.find('/');
-    std::string rootName = path.substr(0, slash);
-    for (engine::Transform* root : world.RootTransforms()) {
-        engine::GameObject* go = root->gameObject();
-        if (go->IsDestroying() || !go->activeInHierarchy() || go->name() != rootName) continue;
-        if (slash == std::string::npos) return root;
-        if (engine::Transform* t = root->Find(path.substr(slash + 1))) return t;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 engine::InputScriptPlayer::PathResolver NodePathResolver(engine::World& world) {
     return [&world](const std::string& path) -> std::optional<engine::Vector2> {
-        engine::Transform* t = FindByPath(world, path);
-        if (!t || !t->gameObject()->activeInHierarchy()) return std::nullopt;
-        auto* rect = t->gameObject()->rectTransform();
+        engine::GameObject* go = engine::UiDriver::FindOnTop(world, path, engine::NodePath::Start::Roots);
+        if (!go || !go->activeInHierarchy()) return std::nullopt;
+        auto* rect = go->rectTransform();
         if (!rect) return std::nullopt;
-        engine::Canvas* canvas = engine::Canvas::Of(t);
+        engine::Canvas* canvas = engine::Canvas::Of(go->transform());
         engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
         return engine::RectTransformUtility::ScreenRect(rect, camera).center();
     };

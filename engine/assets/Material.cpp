@@ -30,6 +30,10 @@ bool ReadProperties(const nlohmann::json& doc, Material& material) {
             material.SetVector(key, v);
         }
     }
+    if (doc.contains("cullBackFaces")) {
+        if (!doc["cullBackFaces"].is_boolean()) return false;
+        material.SetCullBackFaces(doc["cullBackFaces"].get<bool>());
+    }
     return true;
 }
 

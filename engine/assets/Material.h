@@ -13,7 +13,7 @@ namespace engine {
 enum class RenderMode { Normal, Grayscale, Additive, Multiply, VertexColor };
 
 // A material entry (".mat", JSON): {"shader": "UI/Gray", "floats": {"_Radius": 0.2},
-// "vectors": {"_Color": [1, 1, 1, 1]}}. Only "shader" is required.
+// "vectors": {"_Color": [1, 1, 1, 1]}, "cullBackFaces": true}. Only "shader" is required.
 class Material : public Asset {
 public:
     static constexpr AssetType kType = AssetType::Material;
@@ -29,6 +29,11 @@ public:
     // Re-binds to a shader by name, as the UI does after loading.
     void SetShader(const std::string& shaderName);
 
+    // Graphics with this material draw only while their front faces the
+    // viewer (two sides of a card mounted back to back); off by default.
+    bool cullBackFaces() const { return cullBackFaces_; }
+    void SetCullBackFaces(bool on) { cullBackFaces_ = on; }
+
     void SetFloat(const std::string& property, float value) { floats_[property] = value; }
     float GetFloat(const std::string& property) const;
     void SetVector(const std::string& property, std::array<float, 4> value) { vectors_[property] = value; }
@@ -38,6 +43,7 @@ public:
 private:
     std::string shaderName_;
     RenderMode mode_;
+    bool cullBackFaces_ = false;
     std::map<std::string, float> floats_;
     std::map<std::string, std::array<float, 4>> vectors_;
 };

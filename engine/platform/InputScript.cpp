@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -31,11 +32,13 @@ bool ParseDouble(std::string_view text, double& out) {
     return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(out);
 }
 
-// "x y" exactly, or nothing.
+// "x y" exactly, or nothing. Each must fit a float: a larger one would become infinite.
 std::optional<Vector2> ParsePoint(std::string_view rest) {
     std::string_view xs = NextWord(rest), ys = NextWord(rest);
     double x = 0, y = 0;
     if (!rest.empty() || !ParseDouble(xs, x) || !ParseDouble(ys, y)) return std::nullopt;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    if (std::fabs(x) > kMax || std::fabs(y) > kMax) return std::nullopt;
     return Vector2{float(x), float(y)};
 }
 

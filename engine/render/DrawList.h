@@ -49,8 +49,13 @@ struct DrawCommand {
     // gradientBottomColor at its bottom (descent).
     bool gradient = false;
     Color gradientBottomColor;
-    // Text: degrees, clockwise on screen; each glyph turns about its origin.
-    float rotation = 0;
+    // Text: where the font's raster pixels land. A point dx right of and dy
+    // below a glyph's origin, in pixels at pixelSize, is drawn at
+    // origin + dx * glyphX + dy * glyphY: upright text keeps (1, 0), (0, 1);
+    // the label's transform scales, turns and mirrors them, as it does meshes.
+    Vector2 glyphX{1, 0};
+    Vector2 glyphY{0, 1};
+    Vector2 GlyphOffset(float dx, float dy) const { return glyphX * dx + glyphY * dy; }
 
     // PushClip: a screen rectangle intersected with the current clip
     Rect clip;

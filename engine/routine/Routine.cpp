@@ -17,6 +17,18 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
+void Routine::promise_type::Refuse() {
+    refused = true;
+    Log::Error("routine refused: a lambda with captures becomes a routine only through Routine::From "
+               "(called directly, its captures die before it resumes)");
+}
+
+bool Routine::promise_type::LinksAlive() const {
+    for (const Lifeline& l : links)
+        if (!l.Alive()) return false;
+    return true;
+}
+
 bool Routine::Awaiter::await_suspend(Handle caller) {
     RoutineScheduler* s = caller.promise().scheduler;
     std::uint64_t child = s->StartChild(caller, std::move(*routine));

@@ -70,6 +70,10 @@ void RoutineScheduler::WaitFor(Routine::Handle caller, std::uint64_t child) {
 void RoutineScheduler::Resume(std::uint64_t id) {
     Entry* e = Find(id);
     if (!e || e->stopped || !e->handle || e->running) return;
+    if (!e->handle.promise().LinksAlive()) {
+        Stop(RoutineHandle{id});
+        return;
+    }
     RoutineScheduler* previous = current_;
     current_ = this;
     ++depth_;

@@ -56,6 +56,13 @@ Object* Object::FromSlot(std::uint32_t slot, std::uint32_t generation) {
     return s.generation == generation ? s.object : nullptr;
 }
 
+bool Object::IsAlive(std::uint32_t slot, std::uint32_t generation) {
+    Object* o = FromSlot(slot, generation);
+    if (auto* go = dynamic_cast<GameObject*>(o)) return !go->IsDestroying();
+    if (auto* c = dynamic_cast<Component*>(o)) return !c->IsDestroying();
+    return o != nullptr;
+}
+
 void Object::Destroy(Object* object) {
     if (object) World::Current().Destroy(object);
 }

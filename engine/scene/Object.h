@@ -29,6 +29,9 @@ public:
 
     // Resolves a slot; null when the generation no longer matches.
     static Object* FromSlot(std::uint32_t slot, std::uint32_t generation);
+    // True while the object exists and no destroy of it (or of its
+    // GameObject) has been asked for: what owner-bound callbacks check.
+    static bool IsAlive(std::uint32_t slot, std::uint32_t generation);
 
 protected:
     Object();

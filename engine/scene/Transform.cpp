@@ -2,10 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/NodePath.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <string>
 
 namespace engine {
 
@@ -53,25 +55,18 @@ void Transform::DetachChildren() {
     while (!children_.empty()) children_.back()->SetParent(nullptr, true);
 }
 
-Transform* Transform::Find(std::string_view path) const {
-    const Transform* node = this;
-    while (!path.empty()) {
-        auto slash = path.find('/');
-        std::string_view step = path.substr(0, slash);
-        bool more = slash != std::string_view::npos;
-        path = more ? path.substr(slash + 1) : std::string_view{};
-        if (step.empty() || (more && path.empty())) return nullptr;
-        const Transform* next = nullptr;
-        for (Transform* c : node->children_)
-            if (c->gameObject()->name() == step) {
-                next = c;
-                break;
-            }
-        if (!next) return nullptr;
-        node = next;
-    }
-    return const_cast<Transform*>(node);
+Transform* Transform::Find(std::string_view path) const { return NodePath::Walk(*this, path); }
+
+Transform* Transform::FindLogged(std::string_view path) const {
+    NodePath::Miss miss;
+    Transform* found = NodePath::Walk(*this, path, &miss);
+    if (!found)
+        Log::Warning("Find '" + std::string(path) + "' from '" + gameObject()->name() + "': '" +
+                     miss.reached->gameObject()->name() + "' has no child '" + std::string(miss.step) + "'");
+    return found;
 }
+
+Transform* Transform::FindChild(std::string_view name) const { return NodePath::Child(*this, name); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;

@@ -31,8 +31,14 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(-1); }
     void DetachChildren();
 
-    // Slash-separated names below this node ("a/b/c"); null when a step is missing.
+    // The node a slash-separated path names below this one ("a/b/c"), by the
+    // rule of NodePath; null when a step is missing.
     Transform* Find(std::string_view path) const;
+    // Find for binding code: a missing step is logged as a warning naming the
+    // path, the node reached and the step not found there.
+    Transform* FindLogged(std::string_view path) const;
+    // The first direct child named exactly `name`, '/' included.
+    Transform* FindChild(std::string_view name) const;
 
     Vector3 localPosition() const;
     void SetLocalPosition(Vector3 p);

@@ -78,6 +78,12 @@ Self& TweenBase<Self>::SetTarget(Object* target) {
 }
 
 template <typename Self>
+Self& TweenBase<Self>::LinkTo(Lifeline owner) {
+    if (auto c = Lock()) c->owners.push_back(owner);
+    return self();
+}
+
+template <typename Self>
 Self& TweenBase<Self>::SetUpdate(bool ignoreTimeScale) {
     if (auto c = Lock()) c->unscaled = ignoreTimeScale;
     return self();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Lifeline.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenCore.h"
@@ -34,6 +35,10 @@ public:
     Self& SetId(TweenId id);
     // The object whose destruction ends the tween silently, and by which it is found.
     Self& SetTarget(Object* target);
+    // Binds the tween to an owner (any engine Object, usually the component
+    // whose `this` its callbacks capture): from the owner's Destroy call on the
+    // tween, with the sequence it is in, ends silently. Links add up.
+    Self& LinkTo(Lifeline owner);
     // True: advance by unscaled time (runs while timeScale is 0).
     Self& SetUpdate(bool ignoreTimeScale);
     // False: the tween stays alive, complete, after its end (to be restarted or killed).

@@ -1,7 +1,6 @@
 #include "engine/tween/TweenCore.h"
 
-#include "engine/scene/Component.h"
-#include "engine/scene/GameObject.h"
+#include "engine/tween/SequenceCore.h"
 #include "engine/tween/TweenManager.h"
 
 #include <algorithm>
@@ -31,21 +30,8 @@ bool MoveContext::Ok() const { return root->alive; }
 // ---- target ----------------------------------------------------------------
 
 void TargetRef::Set(Object* object) {
-    handle_ = Handle<Object>(object);
+    life_ = object ? Lifeline(object) : Lifeline();
     instanceId_ = object ? object->GetInstanceID() : 0;
-    if (!object) kind_ = Kind::None;
-    else if (dynamic_cast<GameObject*>(object)) kind_ = Kind::GameObject;
-    else if (dynamic_cast<Component*>(object)) kind_ = Kind::Component;
-    else kind_ = Kind::Plain;
-}
-
-bool TargetRef::Alive() const {
-    if (kind_ == Kind::None) return true;
-    Object* o = handle_.get();
-    if (!o) return false;
-    if (kind_ == Kind::GameObject) return !static_cast<GameObject*>(o)->IsDestroying();
-    if (kind_ == Kind::Component) return !static_cast<Component*>(o)->IsDestroying();
-    return true;
 }
 
 // ---- timeline ----------------------------------------------------------------
@@ -59,22 +45,37 @@ double TweenCore::RenderedTime() const {
     return backwards ? duration - cyclePos : cyclePos;
 }
 
+bool TweenCore::LinksAlive() const {
+    return target.Alive() && std::all_of(owners.begin(), owners.end(), [](const Lifeline& o) { return o.Alive(); });
+}
+
+bool TweenCore::TreeLinksAlive() const {
+    for (const TweenCore* t = this; t; t = t->parent)
+        if (!t->LinksAlive()) return false;
+    return true;
+}
+
 bool TweenCore::Fire(const Callback& callback, const MoveContext& ctx) const {
     if (ctx.fire && callback) {
+        // An earlier callback of this walk may have destroyed an owner.
+        if (!TreeLinksAlive()) {
+            manager->Abort(*ctx.root);
+            return false;
+        }
         Callback keep = callback;  // the call may replace or drop it
         (*keep)();
     }
     return ctx.Ok();
 }
 
-bool TweenCore::CheckTarget(const MoveContext& ctx) {
-    if (target.Alive()) return true;
+bool TweenCore::CheckLinks(const MoveContext& ctx) {
+    if (TreeLinksAlive()) return true;
     manager->Abort(*ctx.root);
     return false;
 }
 
 void TweenCore::Enter(const MoveContext& ctx) {
-    if (!CheckTarget(ctx)) return;
+    if (!CheckLinks(ctx)) return;
     entered = true;
     complete = false;
     cycle = 0;
@@ -86,7 +87,7 @@ void TweenCore::Enter(const MoveContext& ctx) {
 }
 
 bool TweenCore::RenderAndUpdate(const MoveContext& ctx) {
-    if (!CheckTarget(ctx)) return false;
+    if (!CheckLinks(ctx)) return false;
     Render(ctx);
     if (!ctx.Ok()) return false;
     return Fire(onUpdate, ctx);
@@ -171,7 +172,7 @@ void TweenCore::Rewind(const MoveContext& ctx) {
     if (entered) {
         cycle = 0;
         cyclePos = 0;
-        if (!CheckTarget(ctx)) return;
+        if (!CheckLinks(ctx)) return;
         Render(ctx.Silent());
     }
     ResetPass();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Lifeline.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenId.h"
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -49,14 +51,12 @@ enum class PendingJump : std::uint8_t { None, Complete, Goto, Restart };
 class TargetRef {
 public:
     void Set(Object* object);
-    bool IsSet() const { return kind_ != Kind::None; }
-    bool Alive() const;
+    bool IsSet() const { return life_.IsBound(); }
+    bool Alive() const { return life_.Alive(); }
     int instanceId() const { return instanceId_; }
 
 private:
-    enum class Kind : std::uint8_t { None, Plain, GameObject, Component };
-    Handle<Object> handle_;
-    Kind kind_ = Kind::None;
+    Lifeline life_;
     int instanceId_ = 0;
 };
 
@@ -80,6 +80,7 @@ public:
     bool autoKill = true;
     TweenId id;
     TargetRef target;
+    std::vector<Lifeline> owners;  // LinkTo: the tween ends silently with any of them
     Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
 
     // Links.
@@ -108,6 +109,9 @@ public:
     virtual bool IsSequence() const { return false; }
     double FullDuration() const;
     double FullPosition() const { return entered ? cycle * duration + cyclePos : 0; }
+    // Target and owners alive: this tween alone, or it and every sequence it is in.
+    bool LinksAlive() const;
+    bool TreeLinksAlive() const;
 
     // Moves the playhead; backwards only for nested tweens and jumps.
     void MoveBy(double delta, const MoveContext& ctx);
@@ -123,7 +127,8 @@ public:
     virtual bool SetRelative(bool relative) { return false; }
     virtual bool MakeFrom(bool relative) { return false; }
 
-    // Calls a callback when the walk fires them; false once the walk must stop.
+    // Calls a callback when the walk fires them, unless a link of the tree is
+    // gone (then the tree ends silently); false once the walk must stop.
     bool Fire(const Callback& callback, const MoveContext& ctx) const;
 
 protected:
@@ -137,8 +142,9 @@ protected:
     virtual void EndCycleBackward(const MoveContext& ctx) {}
     // Position inside the cycle as shown: yoyo's odd cycles run backwards.
     double RenderedTime() const;
-    // Ends the whole tree silently when this tween's target is gone.
-    bool CheckTarget(const MoveContext& ctx);
+    // Ends the whole tree silently when a target or owner of this tween, or of
+    // a sequence it is in, is gone.
+    bool CheckLinks(const MoveContext& ctx);
 
 private:
     void Enter(const MoveContext& ctx);

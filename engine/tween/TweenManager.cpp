@@ -33,8 +33,8 @@ void TweenManager::Update() {
         Core* t = tweens_[i].get();
         if (!t->alive || t->parent) continue;
         // Checked here too, not only when it moves: a paused, delayed or
-        // finished-but-kept tween must not outlive its target.
-        if (!t->target.Alive()) Abort(*t);
+        // finished-but-kept tween must not outlive its target or owners.
+        if (!t->LinksAlive()) Abort(*t);
         else Advance(*t, t->unscaled ? unscaled : scaled);
     }
     Compact();
@@ -136,7 +136,7 @@ void TweenManager::KillNow(Core& t) {
     if (!t.alive) return;
     Unregister(t);
     dirty_ = true;
-    detail::Callback onKill = t.onKill;
+    detail::Callback onKill = t.LinksAlive() ? t.onKill : nullptr;
     t.Release();
     if (onKill) (*onKill)();
 }

@@ -33,8 +33,9 @@ Tween MakeValueTween(TweenManager& manager, Object* target, std::function<T()> g
 
 // Tweens whatever getter reads and setter writes, from the value at start-up
 // to endValue (float, double, whole numbers, Vector2, Vector3, Color; whole
-// numbers round to the nearest). Give it a target with SetTarget when the
-// setter writes into an object, so that the object's destruction ends it.
+// numbers round to the nearest). Give it a target with SetTarget, or link it
+// to its owner with LinkTo, when the getter or setter reach into an object,
+// so that the object's destruction ends it.
 template <typename Getter, typename Setter, TweenValue T>
 Tween DOTo(Getter getter, Setter setter, T endValue, float duration) {
     return detail::MakeValueTween<T>(TweenManager::Get(), nullptr, std::function<T()>(std::move(getter)),

@@ -140,6 +140,12 @@ void Graphic::ApplyMaterial(DrawCommand& cmd) const {
     if (mode == RenderMode::VertexColor) cmd.texture = nullptr;
 }
 
+bool Graphic::CulledAsBackFace(const Matrix4x4& m) const {
+    if (!material_ || !material_->cullBackFaces()) return false;
+    // The sign of the screen-plane part of the mapping: the z of the turned normal.
+    return m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1] < 0;
+}
+
 void Graphic::AppendDrawCommands(UiDrawContext& ctx) {
     if (tint_.a * ctx.alpha <= 0) return;
     AppendMesh(ctx, GetMesh(), mainTexture());

@@ -26,6 +26,10 @@ public:
     const MaterialPtr& material() const { return material_; }
     void SetMaterial(MaterialPtr m);
     virtual TexturePtr mainTexture() const { return nullptr; }
+    // Under this local-to-world matrix the graphic shows its back (its
+    // rectangle winds the other way on screen) and its material culls back
+    // faces: it is not drawn. Turns of every parent count, and so do mirroring scales.
+    bool CulledAsBackFace(const Matrix4x4& localToWorld) const;
 
     Canvas* canvas() const;
     // Place in the last frame's draw order within all UI, -1 when not drawn.

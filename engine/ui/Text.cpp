@@ -1,10 +1,9 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/Mathf.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -163,9 +162,13 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
     const auto& verts = mesh.vertices();
     if (glyphs.empty() || verts.size() < 4) return;
     const FontFace& face = Face();
-    Vector2 up = ctx.MapVector({0, 1, 0}), right = ctx.MapVector({1, 0, 0});
-    float screenScale = up.magnitude();
-    float rotation = std::atan2(right.y, right.x) * Mathf::Rad2Deg;
+    // Glyphs are rasterised at the larger of the two screen scales and the
+    // mapping squeezes, turns and mirrors them, so a half-wide label draws
+    // half-wide glyphs, not full ones at half spacing.
+    const Vector2 right = ctx.MapVector({1, 0, 0}), up = ctx.MapVector({0, 1, 0});
+    const float screenScale = std::max(right.magnitude(), up.magnitude());
+    if (!(screenScale > 0)) return;
+    const Vector2 glyphX = right * (1 / screenScale), glyphY = up * (-1 / screenScale);
     Color tint{tinted.r, tinted.g, tinted.b, tinted.a * ctx.alpha};
 
     DrawCommand* cmd = nullptr;
@@ -186,7 +189,8 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
             cmd->color = top;
             cmd->gradient = !(top == low);
             cmd->gradientBottomColor = low;
-            cmd->rotation = std::fabs(rotation) < 1e-3f ? 0.0f : rotation;
+            cmd->glyphX = glyphX;
+            cmd->glyphY = glyphY;
             cmd->source = ctx.source;
             ApplyMaterial(*cmd);
         }

@@ -18,37 +18,22 @@ namespace engine {
 
 UiDriver::UiDriver(World& world, double frameSeconds) : world_(world), frame_(frameSeconds) { EventSystem::Of(world_); }
 
-GameObject* UiDriver::Find(std::string_view path) const {
-    auto slash = path.find('/');
-    std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    // The first step may name a node at any depth. Several scenes can hold the
-    // same path; the visible one on the topmost canvas wins, like a player's tap.
-    struct Best {
-        GameObject* go = nullptr;
-        bool active = false;
-        int order = -2;
-    } best;
-    std::vector<Canvas*> order = UiSystem::Of(world_).SortedDrawCanvases();
-    auto rank = [&order](Canvas* c) {
+GameObject* UiDriver::FindOnTop(World& world, std::string_view path, NodePath::Start start) {
+    std::vector<Canvas*> order = UiSystem::Of(world).SortedDrawCanvases();
+    auto rank = [&order](const Transform* t) {
+        Canvas* c = Canvas::Of(t);
         auto it = std::find(order.begin(), order.end(), c ? c->drawCanvas() : nullptr);
         return it == order.end() ? -1 : static_cast<int>(it - order.begin());
     };
-    std::vector<Transform*> stack(world_.RootTransforms().rbegin(), world_.RootTransforms().rend());
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        if (t->gameObject()->IsDestroying()) continue;
-        if (t->gameObject()->name() == first)
-            if (Transform* hit = rest.empty() ? t : t->Find(rest)) {
-                GameObject* go = hit->gameObject();
-                Best candidate{go, go->activeInHierarchy(), rank(Canvas::Of(hit))};
-                if (!best.go || std::tie(candidate.active, candidate.order) >= std::tie(best.active, best.order))
-                    best = candidate;
-            }
-        for (auto it = t->children().rbegin(); it != t->children().rend(); ++it) stack.push_back(*it);
+    GameObject* best = nullptr;
+    std::tuple<bool, int> bestKey{};
+    for (Transform* t : NodePath::FindAll(world, path, start)) {
+        std::tuple<bool, int> key{t->gameObject()->activeInHierarchy(), rank(t)};
+        if (best && key < bestKey) continue;
+        best = t->gameObject();
+        bestKey = key;
     }
-    return best.go;
+    return best;
 }
 
 Vector2 UiDriver::ScreenCenter(const GameObject* go) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Vector2.h"
+#include "engine/scene/NodePath.h"
 
 #include <string_view>
 
@@ -10,13 +11,16 @@ class World;
 
 // Drives the UI the way a player would, for tests: finds a node by path,
 // queues pointer events at its centre on screen and steps the world. A path's
-// first step names a node at any depth ("main_canvas/root/close_button");
-// when several match, the active one on the topmost canvas is taken.
+// first step names a node at any depth ("main_canvas/root/close_button").
 class UiDriver {
 public:
     explicit UiDriver(World& world, double frameSeconds = 1.0 / 60.0);
 
-    GameObject* Find(std::string_view path) const;
+    // The node a path means on screen, among those NodePath::FindAll gives: the
+    // active one on the topmost canvas, the later in hierarchy order (drawn
+    // over) on a tie; an inactive one only when no active one matches.
+    static GameObject* FindOnTop(World& world, std::string_view path, NodePath::Start start);
+    GameObject* Find(std::string_view path) const { return FindOnTop(world_, path, NodePath::Start::AnyDepth); }
     // The centre of the node's rectangle in screen pixels (origin bottom-left).
     Vector2 ScreenCenter(const GameObject* go) const;
     // The topmost object the pointer would hit there.

@@ -94,7 +94,7 @@ void UiRenderService::Visit(Transform* t, float alpha, bool batchRoot, Walk& wal
     Mask* mask = parts.mask;
     if (auto* graphic = parts.graphic) {
         graphic->depth_ = walk.depth++;
-        if (alpha > 0 && (!mask || mask->showMaskGraphic())) {
+        if (alpha > 0 && (!mask || mask->showMaskGraphic()) && !graphic->CulledAsBackFace(m)) {
             UiDrawContext ctx{walk.list, walk.screen, &m, alpha, recordSources_ ? PathOf(t) : std::string()};
             graphic->AppendDrawCommands(ctx);
         }

@@ -30,6 +30,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <type_traits>
@@ -153,10 +154,11 @@ void SelectableFields(Selectable& s, TemplateFields& f) {
     Prop(f, "interactable", s, &Selectable::interactable, &Selectable::SetInteractable);
     EnumProp(f, "transition", s, &Selectable::transition, &Selectable::SetTransition, {"None", "ColorTint", "Scale"});
     ColorBlock cb = s.colors();
-    bool any = f.Field("normalColor", cb.normalColor) | f.Field("highlightedColor", cb.highlightedColor) |
-               f.Field("pressedColor", cb.pressedColor) | f.Field("disabledColor", cb.disabledColor) |
-               f.Field("colorMultiplier", cb.colorMultiplier) | f.Field("fadeDuration", cb.fadeDuration);
-    if (any && f.reading()) s.SetColors(cb);
+    // A braced list visits every field, in order; none is skipped once one was read.
+    const bool read[] = {f.Field("normalColor", cb.normalColor), f.Field("highlightedColor", cb.highlightedColor),
+                         f.Field("pressedColor", cb.pressedColor), f.Field("disabledColor", cb.disabledColor),
+                         f.Field("colorMultiplier", cb.colorMultiplier), f.Field("fadeDuration", cb.fadeDuration)};
+    if (std::ranges::any_of(read, std::identity{}) && f.reading()) s.SetColors(cb);
     Prop(f, "pressedScale", s, &Selectable::pressedScale, &Selectable::SetPressedScale);
     Prop(f, "scaleDuration", s, &Selectable::scaleDuration, &Selectable::SetScaleDuration);
     RefProp<Graphic>(f, "targetGraphic", s, &Selectable::targetGraphic, &Selectable::SetTargetGraphic);

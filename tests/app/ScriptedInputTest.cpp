@@ -94,4 +94,32 @@ TEST_F(ScriptedInputTest, InactiveOrMissingNodesAreSkipped) {
     EXPECT_NEAR(at->y, 90, 0.5);
 }
 
+// A second root of the same name drawn above the first (a popup's canvas): the
+// path means what a player sees, the visible node on the topmost canvas.
+TEST_F(ScriptedInputTest, AmongSameNamedRootsTheVisibleOneOnTopIsPressed) {
+    auto resolve = spider::app::NodePathResolver(*world);
+    TemplateLoader loader;
+    std::string popup = kScreen;
+    popup.replace(popup.find("\"Canvas\"}"), 9, "\"Canvas\", \"sortingOrder\": 5}");
+    popup.replace(popup.find("[-40, 80]"), 9, "[-340, 580]");
+    GameObject* top = loader.InstantiateText(popup);
+    ASSERT_NE(top, nullptr);
+    top->SetName("main_canvas");
+    Step(1.0 / 120.0);
+    auto at = resolve("main_canvas/root/close_button");
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 320, 0.5);  // 300 px further left and up on the upper canvas
+    EXPECT_NEAR(at->y, 340, 0.5);
+
+    // The upper one hidden: the one below is what shows.
+    top->transform()->Find("root/close_button")->gameObject()->SetActive(false);
+    at = resolve("main_canvas/root/close_button");
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 470, 0.5);
+
+    // A node shown only on the upper canvas is found there though the first root lacks it.
+    top->transform()->Find("root/hidden_button")->gameObject()->SetActive(true);
+    EXPECT_TRUE(resolve("main_canvas/root/hidden_button"));
+}
+
 }  // namespace

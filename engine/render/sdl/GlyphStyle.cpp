@@ -7,46 +7,15 @@
 
 namespace engine {
 
-namespace {
-
-// Lists whose text commands carry shading and turning (the UI layer adds
-// those fields) use them; others draw plain text.
-template <typename C>
-float TextRotation(const C& c) {
-    if constexpr (requires { c.rotation; }) return c.rotation;
-    else return 0;
-}
-
-template <typename C>
-bool TextGradient(const C& c, Color& bottom) {
-    if constexpr (requires {
-                      c.gradient;
-                      c.gradientBottomColor;
-                  }) {
-        bottom = c.gradientBottomColor;
-        return c.gradient;
-    } else {
-        return false;
-    }
-}
-
-}  // namespace
-
-GlyphStyle GlyphStyle::Of(const DrawCommand& text, const FontFace& face, float scaleY) {
+GlyphStyle GlyphStyle::Of(const DrawCommand& text, const FontFace& face, float scaleX, float scaleY) {
     GlyphStyle st;
     st.top = sdl::ToSdl(text.color);
-    Color bottom;
-    st.gradient = TextGradient(text, bottom);
-    st.bottom = st.gradient ? sdl::ToSdl(bottom) : st.top;
-    st.ascent = face.Ascent(text.pixelSize) * scaleY;
-    st.descent = face.Descent(text.pixelSize) * scaleY;
-    const float degrees = TextRotation(text);
-    if (std::isfinite(degrees) && degrees != 0) {
-        const float radians = degrees * 3.14159265f / 180.0f;
-        st.cosA = std::cos(radians);
-        st.sinA = std::sin(radians);
-        st.turned = true;
-    }
+    st.gradient = text.gradient;
+    st.bottom = st.gradient ? sdl::ToSdl(text.gradientBottomColor) : st.top;
+    st.ascent = face.Ascent(text.pixelSize);
+    st.descent = face.Descent(text.pixelSize);
+    st.x = {text.glyphX.x * scaleX, text.glyphX.y * scaleY};
+    st.y = {text.glyphY.x * scaleX, text.glyphY.y * scaleY};
     return st;
 }
 

@@ -7,23 +7,22 @@
 namespace engine {
 
 // How one text run's glyph quads are coloured and placed around their
-// origins: one colour or a top-to-bottom shade, upright or turned.
+// origins: one colour or a top-to-bottom shade, and the run's glyph mapping
+// (scaled, turned or mirrored) into output pixels.
 struct GlyphStyle {
     SDL_Color top{255, 255, 255, 255}, bottom{255, 255, 255, 255};
     bool gradient = false;
-    float ascent = 0, descent = 0;  // output pixels
-    float cosA = 1, sinA = 0;       // clockwise on screen (y down)
-    bool turned = false;
+    float ascent = 0, descent = 0;  // glyph pixels
+    SDL_FPoint x{1, 0}, y{0, 1};    // output pixels per glyph pixel right and down
 
-    // scaleY: output pixels per list pixel.
-    static GlyphStyle Of(const DrawCommand& text, const FontFace& face, float scaleY);
+    // scaleX, scaleY: output pixels per list pixel.
+    static GlyphStyle Of(const DrawCommand& text, const FontFace& face, float scaleX, float scaleY);
 
-    // The colour at dy output pixels below the baseline.
+    // The colour at dy glyph pixels below the baseline.
     SDL_Color At(float dy) const;
-    // A corner dx, dy from the origin ox, oy, turned with the run.
+    // A corner dx, dy glyph pixels from the origin ox, oy (output pixels).
     SDL_FPoint Place(float ox, float oy, float dx, float dy) const {
-        if (!turned) return {ox + dx, oy + dy};
-        return {ox + dx * cosA - dy * sinA, oy + dx * sinA + dy * cosA};
+        return {ox + dx * x.x + dy * y.x, oy + dx * x.y + dy * y.y};
     }
 };
 

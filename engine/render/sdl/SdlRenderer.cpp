@@ -169,8 +169,8 @@ struct SdlRenderer::Impl {
             if (pageVertices.size() <= std::size_t(e.page)) pageVertices.resize(std::size_t(e.page) + 1);
             // Whole-pixel pen positions keep glyphs crisp.
             const float ox = std::round(g.origin.x * scaleX), oy = std::round(g.origin.y * scaleY);
-            const float dx0 = float(e.left) * scaleX, dy0 = float(e.top) * scaleY;
-            const float dx1 = dx0 + float(e.width) * scaleX, dy1 = dy0 + float(e.height) * scaleY;
+            const float dx0 = float(e.left), dy0 = float(e.top);
+            const float dx1 = dx0 + float(e.width), dy1 = dy0 + float(e.height);
             const float u0 = float(e.x) * inv, v0 = float(e.y) * inv;
             const float u1 = float(e.x + e.width) * inv, v1 = float(e.y + e.height) * inv;
             const SDL_Color top = st.At(dy0), bottom = st.At(dy1);
@@ -186,7 +186,7 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCommand& cmd) {
         const TtfFontFace* face = fonts.TtfFace(cmd.font);
         if (!face || cmd.glyphs.empty() || !(cmd.pixelSize > 0)) return;
-        const GlyphStyle style = GlyphStyle::Of(cmd, *face, scaleY);
+        const GlyphStyle style = GlyphStyle::Of(cmd, *face, scaleX, scaleY);
         if (style.top.a == 0 && style.bottom.a == 0) return;
         if (!CollectGlyphs(cmd, *face, style) && !CollectGlyphs(cmd, *face, style)) {
             ReportOnce("a text run does not fit the glyph atlas");

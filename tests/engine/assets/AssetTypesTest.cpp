@@ -37,7 +37,7 @@ std::shared_ptr<AssetPack> PackOfAllTypes() {
     w.Add("play_scene.prefab", std::string(R"({"name":"play_scene","children":[{"name":"b"},{"name":"a"}]})"));
     w.Add("broken.prefab", std::string("{\"name\":"));
     w.Add("materials/gray_material.mat", std::string(R"({"shader":"UI/Gray","floats":{"_Radius":0.25},"vectors":{"_Color":[1,0.5,0,1]}})"));
-    w.Add("materials/wave.mat", std::string(R"({"shader":"Effects/Wave"})"));
+    w.Add("materials/wave.mat", std::string(R"({"shader":"Effects/Wave","cullBackFaces":true})"));
     w.Add("materials/broken.mat", std::string(R"({"floats":{}})"));
     // A real WAV: mono 16-bit at 8000 Hz, 4 frames of silence.
     w.Add("sounds/click.wav", std::string("RIFF\x2C\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1F\0\0\x80\x3E\0\0"
@@ -132,7 +132,9 @@ TEST(AssetTypes, TextTemplateMaterialSoundAndFont) {
     EXPECT_EQ(gray->renderMode(), RenderMode::Grayscale);
     EXPECT_FLOAT_EQ(gray->GetFloat("_Radius"), 0.25f);
     EXPECT_EQ(gray->GetVector("_Color"), (std::array<float, 4>{1, 0.5f, 0, 1}));
+    EXPECT_FALSE(gray->cullBackFaces());
     EXPECT_EQ(pack->LoadAsset<Material>("wave")->renderMode(), RenderMode::Normal);
+    EXPECT_TRUE(pack->LoadAsset<Material>("wave")->cullBackFaces());
 
     auto click = pack->LoadAsset<AudioClip>("click");
     ASSERT_TRUE(click);

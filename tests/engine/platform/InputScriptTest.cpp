@@ -21,10 +21,11 @@ TEST(InputScriptTest, ParsesPointsPathsAndKeys) {
         "0.25  move 300.5 -10\n"
         "  0.5 release 300 480   \n"
         "1     press main_canvas/root/Audio Source\n"
-        "1     key Escape\n");
+        "1     key Escape\n"
+        "2     press 1e39 5\n");
     ASSERT_TRUE(r.ok) << r.error;
     const auto& e = script.events();
-    ASSERT_EQ(e.size(), 5u);
+    ASSERT_EQ(e.size(), 6u);
     EXPECT_EQ(e[0].action, InputScriptEvent::Action::Press);
     EXPECT_EQ(*e[0].point, Vector2(270, 480));
     EXPECT_EQ(e[0].line, 2);
@@ -34,6 +35,9 @@ TEST(InputScriptTest, ParsesPointsPathsAndKeys) {
     EXPECT_FALSE(e[3].point);
     EXPECT_EQ(e[3].path, "main_canvas/root/Audio Source");  // names may hold spaces
     EXPECT_EQ(e[4].key, KeyCode::Escape);
+    // Past the range of a screen coordinate the words are no point (an infinite one would be) but a name.
+    EXPECT_FALSE(e[5].point);
+    EXPECT_EQ(e[5].path, "1e39 5");
 }
 
 TEST(InputScriptTest, RejectsBadLinesWithTheirNumber) {

@@ -49,19 +49,6 @@ void AddRect(DrawList& list, float x, float y, float w, float h, Color c, Textur
     list.AddQuad(std::move(tex), corners, uvs, c);
 }
 
-// Shaded and turned text, where the list's text commands carry those fields.
-template <typename C>
-bool StyleText(C& cmd, Color bottom, float degrees) {
-    if constexpr (requires { cmd.gradient; cmd.gradientBottomColor; cmd.rotation; }) {
-        cmd.gradient = true;
-        cmd.gradientBottomColor = bottom;
-        cmd.rotation = degrees;
-        return true;
-    } else {
-        return false;
-    }
-}
-
 class SdlRendererTest : public ::testing::Test {
 protected:
     void Open(int w, int h) {
@@ -277,7 +264,10 @@ TEST_F(SdlRendererTest, TextShadesFromTopToBottomAndTurnsAboutItsOrigin) {
     cmd.color = Color::red();
     const Vector2 origin{40, 150};
     cmd.glyphs.push_back({'I', origin});
-    if (!StyleText(cmd, Color::blue(), 90)) GTEST_SKIP() << "text commands carry no gradient or rotation here";
+    cmd.gradient = true;
+    cmd.gradientBottomColor = Color::blue();
+    cmd.glyphX = {0, 1};  // a quarter turn clockwise on screen
+    cmd.glyphY = {-1, 0};
     auto bar = fonts.TtfFace("")->Rasterize('I', 80, false);
     ASSERT_TRUE(bar);
     Texture f = Frame();

@@ -75,11 +75,11 @@ TEST_F(RoutineTest, NestedRoutineResumesItsCallerWhenItEnds) {
         co_await WaitForSeconds(0.1);
         t.push_back("inner");
     };
-    auto outer = [inner](std::vector<std::string>& t) -> Routine {
+    auto outer = [inner, &t = trace]() -> Routine {
         co_await inner(t);
         t.push_back("outer");
     };
-    Owner()->StartCoroutine(outer(trace));
+    Owner()->StartCoroutine(Routine::From(outer));
     Step(0.05, 2);
     EXPECT_EQ(trace, (std::vector<std::string>{"inner", "outer"}));
 }

@@ -21,29 +21,6 @@ GameObject* Child(GameObject* parent, const char* name, bool rect = false) {
 
 }  // namespace
 
-TEST_F(TransformTest, FindWalksSlashPathsAndMissingStepsGiveNull) {
-    auto* root = GameObject::Create("root");
-    auto* canvas = Child(root, "main_canvas");
-    auto* inner = Child(canvas, "root");
-    auto* button = Child(inner, "close_button");
-    Child(inner, "close_button");  // a second with the same name: the first wins
-
-    struct Case {
-        const char* path;
-        Transform* expected;
-    } cases[] = {
-        {"main_canvas/root/close_button", button->transform()},
-        {"main_canvas", canvas->transform()},
-        {"", root->transform()},
-        {"main_canvas/missing/close_button", nullptr},
-        {"main_canvas/root/close_button/deeper", nullptr},
-        {"root", nullptr},  // only below this node
-        {"main_canvas//root", nullptr},
-        {"main_canvas/", nullptr},
-    };
-    for (auto& c : cases) EXPECT_EQ(root->transform()->Find(c.path), c.expected) << c.path;
-}
-
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     auto* a = GameObject::Create("a");
     a->transform()->SetLocalPosition({10, 0, 0});

@@ -6,6 +6,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
 #include "UiFixture.h"
 
 #include <cmath>
@@ -285,4 +286,71 @@ TEST_F(DrawListTest, MaterialsPickBlendGreyAndTextureUse) {
         EXPECT_EQ(cmd->texture != nullptr, c.textured) << c.shader;
         img->gameObject()->SetActive(false);
     }
+}
+
+// A card: a back and a face mounted back to back (the face turned 180
+// degrees about y), every graphic with a material that culls back faces.
+// Only the side turned to the viewer is drawn, and it is never mirrored.
+TEST_F(DrawListTest, BackFacesAreCulledThroughTheWholeParentChain) {
+    auto* canvas = MakeCanvas("c");
+    auto cull = std::make_shared<Material>("card.mat", "UI/Default");
+    cull->SetCullBackFaces(true);
+    GameObject* holder = Box(canvas, "holder", {500, 900, 0, 0});
+    GameObject* card = Box(holder, "card", {0, 0, 0, 0});
+    auto side = [&](const char* name) {
+        Image* img = ImageBox(card, name, {-50, -70, 100, 140});
+        img->SetMaterial(cull);
+        return img;
+    };
+    side("back");
+    Image* face = side("face");
+    face->transform()->SetLocalEulerAngles({0, 180, 0});
+    auto* rank = Box(face->gameObject(), "rank", {0, 0, 100, 140})->AddComponent<Text>();
+    rank->SetText("A");
+    rank->SetMaterial(cull);
+
+    struct Case {
+        Vector3 holderTurn, cardTurn;
+        const char* shows;  // "back" or "face"
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, "back"},
+        {{0, 0, 0}, {0, 89, 0}, "back"},
+        {{0, 0, 0}, {0, 91, 0}, "face"},
+        {{0, 0, 0}, {0, 180, 0}, "face"},
+        {{0, 0, 0}, {0, 540, 0}, "face"},
+        {{0, 0, 0}, {0, -91, 0}, "face"},
+        {{0, 60, 0}, {0, 40, 0}, "face"},     // 100 in all
+        {{0, 120, 0}, {0, -60, 0}, "back"},   // 60 in all
+        {{0, 0, 90}, {0, 0, 0}, "back"},      // a turn in the screen plane shows the same side
+        {{0, 0, 90}, {0, 180, 0}, "face"},
+        {{180, 0, 0}, {0, 0, 0}, "face"},     // tipped over about x: the face, upside down
+        {{30, 0, 0}, {0, 100, 0}, "face"},
+    };
+    for (const Case& c : cases) {
+        holder->transform()->SetLocalEulerAngles(c.holderTurn);
+        card->transform()->SetLocalEulerAngles(c.cardTurn);
+        const std::string what = std::to_string(int(c.holderTurn.x)) + "/" + std::to_string(int(c.holderTurn.y)) +
+                                 "/" + std::to_string(int(c.holderTurn.z)) + " then " +
+                                 std::to_string(int(c.cardTurn.y));
+        std::vector<std::string> drawn;
+        for (const DrawCommand& cmd : Frame().commands) {
+            drawn.push_back(cmd.source);
+            if (cmd.kind != DrawCommand::Kind::Mesh) continue;
+            // Bottom-left, top-left, top-right: clockwise on a y-down screen unless mirrored.
+            const Vector2 a = cmd.vertices[0].position, b = cmd.vertices[1].position, d = cmd.vertices[2].position;
+            EXPECT_GT((b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x), 0) << what << ": mirrored";
+        }
+        const bool faceShows = std::string(c.shows) == "face";
+        const std::vector<std::string> expected =
+            faceShows ? std::vector<std::string>{"c/holder/card/face", "c/holder/card/face/rank"}
+                      : std::vector<std::string>{"c/holder/card/back"};
+        EXPECT_EQ(drawn, expected) << what;
+    }
+
+    // Without the switch both sides draw, whichever way the card is turned.
+    cull->SetCullBackFaces(false);
+    card->transform()->SetLocalEulerAngles({0, 180, 0});
+    holder->transform()->SetLocalEulerAngles({0, 0, 0});
+    EXPECT_EQ(Sources(Frame()),
+              (std::vector<std::string>{"c/holder/card/back", "c/holder/card/face", "c/holder/card/face/rank"}));
 }

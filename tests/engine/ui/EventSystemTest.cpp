@@ -215,4 +215,12 @@ TEST_F(EventSystemTest, DriverFindsNodesByPathAndReportsCoveredTargets) {
     EXPECT_EQ(events, (Calls{"close_button:down", "close_button:up", "close_button:click"}));
     popup->SetActive(false);
     EXPECT_EQ(driver.Find("main_canvas/root/close_button"), close);  // inactive matches come last
+
+    // Two starts on one canvas: the later is drawn over the earlier and wins;
+    // below one start, the first child of a name is the only one.
+    auto* secondRoot = Box(canvas, "root", {0, 0, 1080, 1920});
+    auto* secondClose = ImageBox(secondRoot, "close_button", {500, 500, 100, 100})->gameObject();
+    Step();
+    EXPECT_EQ(driver.Find("root/close_button"), secondClose);
+    EXPECT_EQ(driver.Find("main_canvas/root/close_button"), close);
 }

@@ -151,7 +151,6 @@ TEST_F(TextTest, DrawnGlyphsFollowScaleTurnAndEffects) {
     EXPECT_EQ(c->glyphs[0].origin, (Vector2{50, 960 - 84}));
     EXPECT_EQ(c->glyphs[1].origin, (Vector2{60, 960 - 84}));
     EXPECT_EQ(c->glyphs[0].codepoint, static_cast<std::uint32_t>('H'));
-    EXPECT_FLOAT_EQ(c->rotation, 0);
 
     t->transform()->SetLocalEulerAngles({0, 0, 90});  // anticlockwise: -90 on a y-down screen
     t->gameObject()->AddComponent<Shadow>();
@@ -162,10 +161,74 @@ TEST_F(TextTest, DrawnGlyphsFollowScaleTurnAndEffects) {
     for (auto& cmd : Frame().commands)
         if (cmd.kind == DrawCommand::Kind::Text) texts.push_back(&cmd);
     ASSERT_EQ(texts.size(), 2u);  // the shadow's copy, then the text
-    EXPECT_NEAR(texts[1]->rotation, -90, 1e-3f);
+    EXPECT_NEAR(texts[1]->glyphX.y, -1, 1e-5f);
     EXPECT_TRUE(texts[1]->gradient);
     // Top green x white, bottom near black (the shadow's copy reaches one unit lower).
     EXPECT_EQ(texts[1]->color, (Color{0, 1, 0, 1}));
     EXPECT_LT(texts[1]->gradientBottomColor.g, 0.05f);
     EXPECT_EQ(texts[0]->color.a, 0.5f);  // the shadow
+}
+
+// A glyph's box on screen is its advance across and ascent plus descent
+// down, wherever the transform takes them; boxes must tile the line the way
+// the origins step, or scaled labels overlap (or gap) their glyphs.
+TEST_F(TextTest, DrawnGlyphBoxesTakeTheWholeMappingOfTheLabel) {
+    struct Case {
+        const char* name;
+        Vector3 scale, parentScale;
+        Vector3 turn;  // Euler degrees
+        Vector2 across, down;
+        float pixelSize;
+    } cases[] = {
+        {"upright", {1, 1, 1}, {1, 1, 1}, {}, {10, 0}, {0, 20}, 20},
+        {"half wide", {0.5f, 1, 1}, {1, 1, 1}, {}, {5, 0}, {0, 20}, 20},
+        {"a tenth wide", {0.1f, 1, 1}, {1, 1, 1}, {}, {1, 0}, {0, 20}, 20},
+        {"twice wide", {2, 1, 1}, {1, 1, 1}, {}, {20, 0}, {0, 20}, 40},
+        {"upside down", {1, -1, 1}, {1, 1, 1}, {}, {10, 0}, {0, -20}, 20},
+        {"mirrored", {-1, 1, 1}, {1, 1, 1}, {}, {-10, 0}, {0, 20}, 20},
+        {"under a scaled parent", {1, 1, 1}, {0.85f, 1.1f, 1}, {}, {8.5f, 0}, {0, 22}, 22},
+        {"turned a quarter", {1, 1, 1}, {1, 1, 1}, {0, 0, 90}, {0, -10}, {20, 0}, 20},
+        {"turned and squeezed", {0.5f, 1, 1}, {1, 1, 1}, {0, 0, 90}, {0, -5}, {20, 0}, 20},
+        {"turned 60 about y", {1, 1, 1}, {1, 1, 1}, {0, 60, 0}, {5, 0}, {0, 20}, 20},  // as pictures foreshorten
+        {"turned over about y", {1, 1, 1}, {1, 1, 1}, {0, 180, 0}, {-10, 0}, {0, 20}, 20},
+        {"turned all the way round", {1, 1, 1}, {1, 1, 1}, {0, 0, 360}, {10, 0}, {0, 20}, 20},
+        {"turned half round", {1, 1, 1}, {1, 1, 1}, {0, 0, 180}, {-10, 0}, {0, -20}, 20},
+    };
+    canvas = MakeCanvas("c");
+    FixedFontFace face;
+    for (const Case& c : cases) {
+        GameObject* parent = Box(canvas, c.name, {300, 800, 400, 100});
+        parent->transform()->SetLocalScale(c.parentScale);
+        auto* label = Box(parent, "label", {0, 0, 400, 100})->AddComponent<Text>();
+        label->SetFontSize(20);
+        label->SetText("abc");
+        label->transform()->SetLocalScale(c.scale);
+        label->transform()->SetLocalEulerAngles(c.turn);
+        const DrawCommand* cmd = nullptr;
+        for (const DrawCommand& d : Frame().commands)
+            if (d.kind == DrawCommand::Kind::Text && d.source == std::string("c/") + c.name + "/label") cmd = &d;
+        ASSERT_NE(cmd, nullptr) << c.name;
+        ASSERT_EQ(cmd->glyphs.size(), 3u) << c.name;
+        EXPECT_NEAR(cmd->pixelSize, c.pixelSize, 1e-3f) << c.name;
+        const float advance = face.Glyph('a', cmd->pixelSize, false).advance;
+        const Vector2 across = cmd->GlyphOffset(advance, 0);
+        const Vector2 down = cmd->GlyphOffset(0, face.LineHeight(cmd->pixelSize));
+        EXPECT_NEAR(across.x, c.across.x, 1e-3f) << c.name;
+        EXPECT_NEAR(across.y, c.across.y, 1e-3f) << c.name;
+        EXPECT_NEAR(down.x, c.down.x, 1e-3f) << c.name;
+        EXPECT_NEAR(down.y, c.down.y, 1e-3f) << c.name;
+        // Exactly upright, or the renderer cannot copy glyphs as rectangles.
+        for (auto [got, want] : {std::pair{across.x, c.across.x}, {across.y, c.across.y}, {down.x, c.down.x},
+                                 {down.y, c.down.y}}) {
+            if (want == 0) {
+                EXPECT_EQ(got, 0) << c.name;
+            }
+        }
+        for (std::size_t i = 0; i + 1 < cmd->glyphs.size(); ++i) {
+            const Vector2 end = cmd->glyphs[i].origin + across, next = cmd->glyphs[i + 1].origin;
+            EXPECT_NEAR(end.x, next.x, 1e-2f) << c.name << " glyph " << i;
+            EXPECT_NEAR(end.y, next.y, 1e-2f) << c.name << " glyph " << i;
+        }
+        Object::Destroy(parent);
+    }
 }
