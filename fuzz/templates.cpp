@@ -3,8 +3,8 @@
 #include "FuzzSupport.h"
 #include "FuzzWorld.h"
 #include "engine/assets/Material.h"
-#include "engine/ui/AssetResolver.h"
-#include "engine/ui/TemplateLoader.h"
+#include "engine/scene/template/AssetResolver.h"
+#include "engine/scene/template/TemplateLoader.h"
 
 namespace {
 
