@@ -15,18 +15,64 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 Polygon Corners(Rect r) { return {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}}; }
 
-// The part of a convex polygon left of the line from `from` to `to`.
-Polygon ClipLeftOf(const Polygon& poly, Vector2 from, Vector2 to) {
-    Polygon out;
-    Vector2 d = to - from;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        Vector2 a = poly[i], b = poly[(i + 1) % poly.size()];
-        float sa = Cross(d, a - from), sb = Cross(d, b - from);
-        if (sa >= 0) out.push_back(a);
-        if ((sa > 0 && sb < 0) || (sa < 0 && sb > 0)) out.push_back(a + (b - a) * (sa / (sa - sb)));
+// A line the circle's shade is cut along. Where two lines cross is worked out
+// from the two lines alone, never from the polygon being cut, so wedges that
+// share a ray get bit-identical points there (a renderer that snaps vertices
+// would otherwise draw a seam of double shade or a crack).
+struct Line {
+    enum class Kind { SideX, SideY, Ray, Chord };
+    Kind kind;
+    float value = 0;        // SideX: x; SideY: y
+    std::size_t index = 0;  // Ray: the ray; Chord: the polygon's side from that ray's corner to the next
+};
+
+struct Corner {
+    Vector2 p;
+    Line edge;  // the line the polygon's edge from here to the next corner lies on
+};
+
+struct CircleCut {
+    Vector2 c;
+    std::vector<Vector2> dirs;    // unit directions of the rays
+    std::vector<Vector2> points;  // the polygon's corners, one on each ray
+
+    float Side(const Line& l, Vector2 p) const {
+        if (l.kind == Line::Kind::Ray) return Cross(dirs[l.index], p - c);
+        Vector2 a = points[l.index], b = points[(l.index + 1) % points.size()];
+        return Cross(b - a, p - a);
     }
-    return out;
-}
+    // Where the cutting line (a ray or a chord) meets the line of an edge.
+    Vector2 Meet(const Line& cut, const Line& edge) const {
+        if (cut.kind == Line::Kind::Ray) {
+            if (edge.kind == Line::Kind::Ray) return c;
+            Vector2 d = dirs[cut.index];
+            if (edge.kind == Line::Kind::SideX) return {edge.value, c.y + (edge.value - c.x) * (d.y / d.x)};
+            return {c.x + (edge.value - c.y) * (d.x / d.y), edge.value};
+        }
+        if (edge.kind == Line::Kind::Ray) return points[edge.index];
+        Vector2 a = points[cut.index], b = points[(cut.index + 1) % points.size()];
+        if (edge.kind == Line::Kind::SideX) return a + (b - a) * ((edge.value - a.x) / (b.x - a.x));
+        return a + (b - a) * ((edge.value - a.y) / (b.y - a.y));
+    }
+    // Keeps the part of a convex polygon where Side(cut) has the sign asked for.
+    std::vector<Corner> Clip(const std::vector<Corner>& poly, const Line& cut, float sign) const {
+        std::vector<Corner> out;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const Corner& a = poly[i];
+            const Corner& b = poly[(i + 1) % poly.size()];
+            float sa = sign * Side(cut, a.p), sb = sign * Side(cut, b.p);
+            if (sa > 0) {
+                out.push_back(a);
+                if (sb < 0) out.push_back({Meet(cut, a.edge), cut});
+            } else if (sa == 0) {
+                out.push_back({a.p, sb < 0 ? cut : a.edge});  // on the cut: the polygon goes on along it
+            } else if (sb > 0) {
+                out.push_back({Meet(cut, a.edge), a.edge});
+            }
+        }
+        return out;
+    }
+};
 
 struct Painter {
     VertexHelper& vh;
@@ -79,20 +125,31 @@ void CircleShade(const Painter& paint, Vector2 c, float radius) {
         return;
     }
     if (CircleCovers(paint.layer, c, radius)) return;
-    int n = CircleSegments(radius);
+    auto n = static_cast<std::size_t>(CircleSegments(radius));
     float step = 2 * Mathf::PI / static_cast<float>(n);
     float outer = radius / std::cos(step * 0.5f);
-    auto corner = [&](int i) {
+    CircleCut cut{c, {}, {}};
+    for (std::size_t i = 0; i < n; ++i) {
         float a = step * static_cast<float>(i);
-        return c + Vector2{std::cos(a), std::sin(a)} * outer;
-    };
-    const Polygon layer = Corners(paint.layer);
-    for (int i = 0; i < n; ++i) {
-        Vector2 p0 = corner(i), p1 = corner(i + 1);
-        Polygon part = ClipLeftOf(layer, c, p0);
-        part = ClipLeftOf(part, p1, c);
-        part = ClipLeftOf(part, p1, p0);
-        paint.Fill(part);
+        cut.dirs.push_back({std::cos(a), std::sin(a)});
+        cut.points.push_back(c + cut.dirs.back() * outer);
+    }
+    const Rect l = paint.layer;
+    using K = Line::Kind;
+    const std::vector<Corner> layer = {{{l.xMin(), l.yMin()}, {K::SideY, l.yMin()}},
+                                       {{l.xMax(), l.yMin()}, {K::SideX, l.xMax()}},
+                                       {{l.xMax(), l.yMax()}, {K::SideY, l.yMax()}},
+                                       {{l.xMin(), l.yMax()}, {K::SideX, l.xMin()}}};
+    Polygon poly;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<Corner> part = cut.Clip(layer, {K::Ray, 0, i}, 1);
+        part = cut.Clip(part, {K::Ray, 0, (i + 1) % n}, -1);
+        part = cut.Clip(part, {K::Chord, 0, i}, -1);
+        poly.clear();
+        for (const Corner& k : part)
+            if (poly.empty() || !(k.p == poly.back())) poly.push_back(k.p);
+        if (poly.size() > 1 && poly.front() == poly.back()) poly.pop_back();
+        paint.Fill(poly);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 
 using namespace engine;
@@ -228,5 +229,53 @@ TEST(HoleMesh, CircleSegmentsKeepTheEdgeWithinHalfAUnit) {
     for (float r : {5.0f, 150.0f, 1100.0f, 2200.0f}) {
         int n = hole_mesh::CircleSegments(r);
         EXPECT_LE(r * (1 / std::cos(Mathf::PI / static_cast<float>(n)) - 1), 0.5f) << r;
+    }
+}
+// Renderers snap vertices, so two wedges that meet along a ray must meet at
+// the very same points, or a seam of double shade (or a crack) shows there:
+// every edge inside the shade belongs to two triangles, end for end.
+TEST(HoleMesh, CircleShadeIsWatertight) {
+    const Rect layer{-540, -960, 1080, 1920};
+    struct Case {
+        const char* name;
+        Vector2 center;
+        float radius;
+    } cases[] = {
+        {"inside", {-150.5f, 300}, 220},
+        {"on whole numbers", {0, 0}, 300},
+        {"across an edge", {480.25f, -100}, 200},
+        {"centre outside", {700, 33}, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VertexHelper vh;
+        hole_mesh::AddShade(vh, layer, {HoleShape::Circle, c.center, 0, 0, c.radius}, {}, Color::black());
+        int n = hole_mesh::CircleSegments(c.radius);
+        float outer = c.radius / std::cos(Mathf::PI / static_cast<float>(n));
+        auto onBorder = [&](Vector2 a, Vector2 b) {
+            return (a.x == b.x && (a.x == layer.xMin() || a.x == layer.xMax())) ||
+                   (a.y == b.y && (a.y == layer.yMin() || a.y == layer.yMax()));
+        };
+        auto onHole = [&](Vector2 a, Vector2 b) {
+            float da = (a - c.center).magnitude(), db = (b - c.center).magnitude();
+            return da <= outer + 1e-2f && db <= outer + 1e-2f && ((a + b) * 0.5f - c.center).magnitude() >= c.radius - 1e-2f;
+        };
+        std::map<std::pair<std::pair<float, float>, std::pair<float, float>>, int> edges;
+        const auto& v = vh.vertices();
+        const auto& idx = vh.indices();
+        for (std::size_t t = 0; t + 2 < idx.size(); t += 3)
+            for (int e = 0; e < 3; ++e) {
+                Vector3 a = v[idx[t + e]].position, b = v[idx[t + (e + 1) % 3]].position;
+                auto pa = std::pair{a.x, a.y}, pb = std::pair{b.x, b.y};
+                ++edges[pa < pb ? std::pair{pa, pb} : std::pair{pb, pa}];
+            }
+        int open = 0;
+        for (auto& [e, count] : edges) {
+            Vector2 a{e.first.first, e.first.second}, b{e.second.first, e.second.second};
+            bool border = onBorder(a, b) || onHole(a, b);
+            if (count == (border ? 1 : 2)) continue;
+            if (open++ < 3) ADD_FAILURE() << "edge (" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ") in " << count;
+        }
+        EXPECT_EQ(open, 0);
     }
 }
