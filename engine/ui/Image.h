@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Matrix4x4.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
