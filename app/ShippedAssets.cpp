@@ -53,7 +53,7 @@ engine::TexturePtr ShippedAssets::FindTexture(const std::string& name) {
     return nullptr;
 }
 
-engine::MaterialPtr ShippedAssets::FindMaterial(const std::string& name) {
+std::shared_ptr<engine::Material> ShippedAssets::FindMaterial(const std::string& name) {
     for (auto& pack : packs_)
         if (auto m = pack->LoadAsset<engine::Material>(name)) return m;
     return nullptr;
