@@ -1,6 +1,25 @@
 #pragma once
+#include "app/CommandLine.h"
+#include "app/ScratchFolder.h"
+#include "engine/core/Clock.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class HeadlessAdPresenter;
+class InputScriptPlayer;
+class Platform;
+class World;
+}  // namespace engine
 
 namespace spider::app {
+
+class Backend;
+class GameLoop;
+class HouseAdPanel;
+class Preview;
+class ShippedAssets;
 
 // The process's exit codes, as --help and the README list them.
 enum ExitCode : int {
@@ -9,6 +28,65 @@ enum ExitCode : int {
     kExitUsage = 2,      // bad command line, input script or preview file
     kExitNoDisplay = 3,  // no display for a window
     kExitNoPacks = 4,    // the shipped packs are not beside the program
+};
+
+// One run of the game. The members are declared in start-up order: Start
+// makes them one after the other and stops at the first that fails; they
+// end in the reverse order, the loop first and the platform last.
+class App {
+public:
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // kExitDone when every part started; otherwise the exit code of the
+    // first that failed, whose reason is said on standard error.
+    int Start();
+    // After a successful Start: the frames until a quit, then the quit path
+    // (the settings saved, the summary, the screenshot). The exit code.
+    int Run();
+
+private:
+    int RegisterComponents();
+    int FindPacks();
+    int SeedRandom();
+    int MakeScratchFolder();
+    int OpenPlatform();
+    int OpenWorld();
+    int LoadScript();
+    int OpenBackend();
+    int LinkUi();
+    int OpenShippedAssets();
+    int OpenAdPanel();
+    int LoadPreview();
+    int MakeLoop();
+    void BeforeFrame();
+    void AfterFrame();
+    int Finish();
+
+    // Shows the platform's house ads on the panel while both exist.
+    struct AdView {
+        engine::HeadlessAdPresenter* state = nullptr;
+        ~AdView();
+    };
+
+    const Options options_;
+    std::string packFolder_;
+    ScratchFolder scratch_;  // a preview's data folder when none is given
+    std::unique_ptr<engine::Platform> platform_;  // installed as the current set; uninstalls itself
+    engine::SystemClock clock_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::InputScriptPlayer> script_;
+    std::unique_ptr<Backend> backend_;
+    // The UI connection (draw lists and fonts to the back-end) keeps nothing of its own.
+    std::unique_ptr<ShippedAssets> shipped_;
+    std::unique_ptr<HouseAdPanel> adPanel_;
+    AdView adView_;
+    std::unique_ptr<Preview> preview_;
+    // GameStartup goes here: the game's own start-up (its packs, the root
+    // template, the start-up sequence), after the app's parts, before the loop.
+    std::unique_ptr<GameLoop> loop_;
 };
 
 // Parses the command line and runs the game; returns the process exit code.

@@ -70,27 +70,26 @@ struct Backend::Impl {
         offscreen.reset();
     }
 
-    bool OpenOffscreen(std::string& error) {
+    Result<> OpenOffscreen() {
         int w = settings.width > 0 ? settings.width : 540;
         int h = settings.height > 0 ? settings.height : 960;
-        offscreen = OffscreenTarget::Create(w, h, &error);
-        if (!offscreen) return false;
+        auto target = OffscreenTarget::Create(w, h);
+        if (!target) return target.error();
+        offscreen = std::move(target).value();
         renderer = std::make_unique<SdlRenderer>(offscreen->renderer(), fonts);
         layout.Update(w, h, w, h);
-        return true;
+        return {};
     }
 
-    bool OpenWindow(std::string& error, Failure& failure) {
+    Result<> OpenWindow() {
         WindowOptions options;
         options.title = settings.title;
         options.width = settings.width;
         options.height = settings.height;
         options.iconFile = settings.iconFile;
-        window = Window::Open(options, error);
-        if (!window) {
-            failure = error.rfind("no display", 0) == 0 ? Failure::NoDisplay : Failure::Other;
-            return false;
-        }
+        auto opened = Window::Open(options);
+        if (!opened) return opened.error();
+        window = std::move(opened).value();
         renderer = std::make_unique<SdlRenderer>(window->renderer(), fonts);
         router = std::make_unique<WindowEventRouter>(Input::Of(world), LifeCycle::Of(world), layout);
         router->querySize = [this](int& ww, int& wh, int& pw, int& ph) { window->QuerySize(ww, wh, pw, ph); };
@@ -98,7 +97,7 @@ struct Backend::Impl {
         window->QuerySize(ww, wh, pw, ph);
         layout.Update(ww, wh, pw, ph);
         Screen::SetDpi(window->Dpi());
-        return true;
+        return {};
     }
 
     void OpenAudio() {
@@ -120,15 +119,9 @@ struct Backend::Impl {
 Backend::Backend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Backend::~Backend() = default;
 
-std::unique_ptr<Backend> Backend::Create(World& world, const BackendSettings& settings, std::string& error,
-                                         Failure& failure) {
-    failure = Failure::None;
+Result<std::unique_ptr<Backend>> Backend::Create(World& world, const BackendSettings& settings) {
     auto impl = std::make_unique<Impl>(world, settings);
-    bool ok = settings.offscreen ? impl->OpenOffscreen(error) : impl->OpenWindow(error, failure);
-    if (!ok) {
-        if (failure == Failure::None) failure = Failure::Other;
-        return nullptr;
-    }
+    if (auto opened = settings.offscreen ? impl->OpenOffscreen() : impl->OpenWindow(); !opened) return opened.error();
     Screen::SetSize(impl->layout.area().width, impl->layout.area().height);
     impl->OpenAudio();
     return std::unique_ptr<Backend>(new Backend(std::move(impl)));
@@ -155,11 +148,11 @@ void Backend::EndFrame() {
     impl_->renderer->Present();
 }
 
-bool Backend::SaveScreenshot(const std::string& path, std::string& error) {
+Result<> Backend::SaveScreenshot(const std::string& path) {
     // Drawn once more: a window's back buffer is undefined after it was shown.
     impl_->renderer->Render(impl_->lastFrame);
     Texture frame = impl_->renderer->ReadPixels();
-    return PngFile::Save(frame, path, &error);
+    return PngFile::Save(frame, path);
 }
 
 TtfFontLibrary& Backend::fonts() { return impl_->fonts; }

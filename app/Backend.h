@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Result.h"
 #include "engine/render/DrawList.h"
 
 #include <memory>
@@ -26,11 +27,9 @@ struct BackendSettings {
 // the Render phase; EndFrame shows the frame (an empty one when nothing drew).
 class Backend final : public engine::Renderer {
 public:
-    enum class Failure { None, NoDisplay, Other };
-
-    // Null with the reason (for the player) in error.
-    static std::unique_ptr<Backend> Create(engine::World& world, const BackendSettings& settings, std::string& error,
-                                           Failure& failure);
+    // Fails as the window or the offscreen frame does: ErrorCode::NoDisplay
+    // for a window without a window system.
+    static engine::Result<std::unique_ptr<Backend>> Create(engine::World& world, const BackendSettings& settings);
     ~Backend() override;
 
     // Window events to Input and the life cycle (nothing offscreen).
@@ -38,7 +37,7 @@ public:
     void Render(const engine::DrawList& list) override;
     void EndFrame();
     // Writes the last frame as PNG.
-    bool SaveScreenshot(const std::string& path, std::string& error);
+    engine::Result<> SaveScreenshot(const std::string& path);
 
     engine::TtfFontLibrary& fonts();
     const char* audioDeviceName() const;

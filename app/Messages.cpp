@@ -1,7 +1,5 @@
 #include "app/Messages.h"
 
-#include "engine/core/Log.h"
-
 #include <cstdio>
 #include <vector>
 
@@ -11,25 +9,20 @@ void Say(std::string_view text) {
     std::fprintf(stderr, "spider: %s\n", engine::Log::Printable(text).c_str());
 }
 
-StepOutcome RunStep(const std::function<bool()>& step) {
-    StepOutcome outcome;
-    std::vector<engine::LogRecord> held;
-    {
-        engine::LogCapture capture;
-        outcome.ok = step();
-        held = capture.Records();
-    }
-    bool causeFound = false;
-    for (const engine::LogRecord& r : held) {
-        const bool problem = r.level >= engine::LogLevel::Warning;
-        if (outcome.ok || !problem) {
-            engine::Log::Write(r.level, r.message);
-        } else if (!causeFound) {
-            outcome.cause = r.message;
-            causeFound = true;
-        }
-    }
-    return outcome;
+HeldLog::HeldLog() { capture_.emplace(); }
+
+HeldLog::~HeldLog() {
+    std::vector<engine::LogRecord> held = capture_->Records();
+    capture_.reset();  // replayed lines reach the log's sinks again
+    for (const engine::LogRecord& r : held)
+        if (!failed_ || r.level < engine::LogLevel::Warning) engine::Log::Write(r.level, r.message);
+}
+
+std::string HeldLog::Failed(const std::string& otherwise) {
+    failed_ = true;
+    for (const engine::LogRecord& r : capture_->Records())
+        if (r.level >= engine::LogLevel::Warning) return r.message;
+    return otherwise;
 }
 
 }  // namespace spider::app

@@ -1,5 +1,7 @@
 #pragma once
-#include <functional>
+#include "engine/core/Log.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,16 +11,25 @@ namespace spider::app {
 // shown printable (it may hold paths, options or script lines).
 void Say(std::string_view text);
 
-struct StepOutcome {
-    bool ok = true;
-    std::string cause;  // after a failure: the first problem the engine logged, or ""
-};
+// Holds back the engine's log lines while alive, for a step of engine code
+// that says why it failed only in its log and whose failure the caller
+// reports in one line of its own. After a success the lines are logged as
+// they came. After a failure (Failed called) the first warning or error is the
+// reason, the warnings and errors after it follow from it and are dropped,
+// and lines of lower levels are logged.
+class HeldLog {
+public:
+    HeldLog();
+    ~HeldLog();
+    HeldLog(const HeldLog&) = delete;
+    HeldLog& operator=(const HeldLog&) = delete;
 
-// Runs a step whose failure the caller reports in one line of its own, so the
-// engine's log lines from the step are held back. After a success they are
-// logged as they came. After a failure the first warning or error is the
-// cause (the warnings and errors after it follow from it and are dropped);
-// lines of lower levels are logged.
-StepOutcome RunStep(const std::function<bool()>& step);
+    // Marks the step failed; the first problem logged so far, or `otherwise`.
+    std::string Failed(const std::string& otherwise);
+
+private:
+    std::optional<engine::LogCapture> capture_;
+    bool failed_ = false;
+};
 
 }  // namespace spider::app

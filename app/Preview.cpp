@@ -1,5 +1,6 @@
 #include "app/Preview.h"
 
+#include "app/Messages.h"
 #include "app/ShippedAssets.h"
 
 #include "engine/scene/GameObject.h"
@@ -15,14 +16,15 @@ struct Preview::Impl {
     std::unique_ptr<ShippedAssets> assets;
 };
 
-std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& templateFile,
-                                       const std::string& packFolder, engine::TtfFontLibrary& fonts,
-                                       std::string& error) {
+engine::Result<std::unique_ptr<Preview>> Preview::Load(engine::World& world, const std::string& templateFile,
+                                                       const std::string& packFolder, engine::TtfFontLibrary& fonts) {
+    // The template loader says why only in its log, naming the file.
+    HeldLog log;
+    auto fail = [&](const char* otherwise) {
+        return engine::Error{engine::ErrorCode::Invalid, log.Failed(templateFile + ": " + otherwise)};
+    };
     engine::TemplatePtr tmpl = engine::TemplateLoader::LoadFile(templateFile);
-    if (!tmpl) {
-        error = "not a template";
-        return nullptr;
-    }
+    if (!tmpl) return fail("not a template");
     std::unique_ptr<Preview> p(new Preview());
     p->impl_ = std::make_unique<Impl>();
     p->impl_->assets = std::make_unique<ShippedAssets>(packFolder, fonts);
@@ -34,10 +36,7 @@ std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& 
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
     engine::TemplateLoader loader(p->impl_->assets.get());
-    if (!loader.Instantiate(*tmpl, canvas->transform())) {
-        error = "the template does not build";
-        return nullptr;
-    }
+    if (!loader.Instantiate(*tmpl, canvas->transform())) return fail("the template does not build");
     return p;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <memory>
 #include <string>
 
@@ -14,11 +16,10 @@ namespace spider::app {
 class Preview {
 public:
     ~Preview();
-    // Null, with the reason in error, when the file is no template (or the
-    // program was built without the UI layer).
-    static std::unique_ptr<Preview> Load(engine::World& world, const std::string& templateFile,
-                                         const std::string& packFolder, engine::TtfFontLibrary& fonts,
-                                         std::string& error);
+    // ErrorCode::Invalid, with a message that names the file, when the file
+    // is no template or the template does not build.
+    static engine::Result<std::unique_ptr<Preview>> Load(engine::World& world, const std::string& templateFile,
+                                                         const std::string& packFolder, engine::TtfFontLibrary& fonts);
 
 private:
     struct Impl;

@@ -53,6 +53,12 @@ engine::TexturePtr ShippedAssets::FindTexture(const std::string& name) {
     return nullptr;
 }
 
+std::shared_ptr<engine::Material> ShippedAssets::FindMaterial(const std::string& name) {
+    for (auto& pack : packs_)
+        if (auto m = pack->LoadAsset<engine::Material>(name)) return m;
+    return nullptr;
+}
+
 engine::TemplatePtr ShippedAssets::FindTemplate(const std::string& name) {
     for (auto& pack : packs_)
         if (auto t = pack->LoadAsset<engine::Template>(name)) return t;

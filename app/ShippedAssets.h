@@ -31,6 +31,7 @@ public:
 
     engine::SpritePtr FindSprite(const std::string& name) override;
     engine::TexturePtr FindTexture(const std::string& name) override;
+    std::shared_ptr<engine::Material> FindMaterial(const std::string& name) override;
     std::string FontName(const std::string& name) override;
     engine::TemplatePtr FindTemplate(const std::string& name) override;
     std::size_t packCount() const { return packs_.size(); }

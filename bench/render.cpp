@@ -96,11 +96,12 @@ BENCHMARK(BM_DrawListBuild)->Unit(benchmark::kMillisecond);
 void BM_OffscreenFrame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     TtfFontLibrary fonts;
-    auto target = OffscreenTarget::Create(540, 960);
-    if (!target) {
+    auto created = OffscreenTarget::Create(540, 960);
+    if (!created) {
         state.SkipWithError("no offscreen target");
         return;
     }
+    auto target = std::move(created).value();
     auto textures = CardTextures();
     DrawList list;
     {
@@ -175,11 +176,12 @@ BENCHMARK(BM_UiDrawListBuild)->Unit(benchmark::kMillisecond);
 void BM_UiOffscreenFrame(benchmark::State& state) {
     Log::SetConsoleEnabled(false);
     UiScene scene;
-    auto target = OffscreenTarget::Create(540, 960);
-    if (!target) {
+    auto created = OffscreenTarget::Create(540, 960);
+    if (!created) {
         state.SkipWithError("no offscreen target");
         return;
     }
+    auto target = std::move(created).value();
     DrawList list;
     SdlRenderer renderer(target->renderer(), scene.fonts);
     for (auto _ : state) {

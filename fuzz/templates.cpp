@@ -5,6 +5,7 @@
 #include "engine/assets/Material.h"
 #include "engine/scene/template/AssetResolver.h"
 #include "engine/scene/template/TemplateLoader.h"
+#include "engine/ui/UiTemplateTypes.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ engine::MemoryAssetResolver MakeAssets() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     spider::fuzz::Quiet();
+    engine::RegisterUiComponents();
     const auto parsed = engine::TemplateLoader::Parse(spider::fuzz::Text(data, size), "fuzz.prefab");
     if (!parsed) return 0;
     spider::fuzz::FuzzWorld scene;

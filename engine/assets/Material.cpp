@@ -50,6 +50,12 @@ RenderMode Material::ModeForShader(const std::string& shaderName) {
     return RenderMode::Normal;
 }
 
+HoleShape Material::HoleShapeForShader(const std::string& shaderName) {
+    const std::string lower = PackIndex::Lower(shaderName);
+    if (!Contains(lower, "highlight")) return HoleShape::None;
+    return Contains(lower, "circle") ? HoleShape::Circle : HoleShape::Rectangle;
+}
+
 std::shared_ptr<Material> Material::Decode(const AssetData& data) {
     auto doc = nlohmann::json::parse(data.bytes.begin(), data.bytes.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("shader") || !doc["shader"].is_string()) {
@@ -65,11 +71,30 @@ std::shared_ptr<Material> Material::Decode(const AssetData& data) {
 }
 
 Material::Material(std::string path, std::string shaderName)
-    : Asset(std::move(path)), shaderName_(std::move(shaderName)), mode_(ModeForShader(shaderName_)) {}
+    : Asset(std::move(path)),
+      shaderName_(std::move(shaderName)),
+      mode_(ModeForShader(shaderName_)),
+      holeShape_(HoleShapeForShader(shaderName_)) {}
 
 void Material::SetShader(const std::string& shaderName) {
     shaderName_ = shaderName;
     mode_ = ModeForShader(shaderName);
+    holeShape_ = HoleShapeForShader(shaderName);
+    ++version_;
+}
+
+void Material::SetFloat(const std::string& property, float value) {
+    auto [it, added] = floats_.try_emplace(property, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    ++version_;
+}
+
+void Material::SetVector(const std::string& property, std::array<float, 4> value) {
+    auto [it, added] = vectors_.try_emplace(property, value);
+    if (!added && it->second == value) return;
+    it->second = value;
+    ++version_;
 }
 
 float Material::GetFloat(const std::string& property) const {
@@ -80,6 +105,11 @@ float Material::GetFloat(const std::string& property) const {
 std::array<float, 4> Material::GetVector(const std::string& property) const {
     auto it = vectors_.find(property);
     return it == vectors_.end() ? std::array<float, 4>{0, 0, 0, 0} : it->second;
+}
+
+MaterialHole Material::hole() const {
+    std::array<float, 4> center = GetVector(kHoleCenter);
+    return {holeShape_, {center[0], center[1]}, GetFloat(kHoleWidth), GetFloat(kHoleHeight), GetFloat(kHoleRadius)};
 }
 
 bool Material::HasProperty(const std::string& property) const {

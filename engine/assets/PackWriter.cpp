@@ -117,7 +117,9 @@ PackWriter::WriteResult PackWriter::WriteTo(const std::string& path) const {
         auto old = Files::ReadBytes(path);
         if (old && *old == *bytes) return WriteResult::Unchanged;
     }
-    return Files::ReplaceWhole(path, *bytes) ? WriteResult::Written : WriteResult::Failed;
+    auto written = Files::ReplaceWhole(path, *bytes);
+    if (!written) Log::Error("pack writer: " + written.error().message);
+    return written ? WriteResult::Written : WriteResult::Failed;
 }
 
 }  // namespace engine

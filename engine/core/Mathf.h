@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::Mathf {
 
@@ -45,6 +48,30 @@ inline float PingPong(float t, float length) {
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
+}
+// Moves current towards target like a critically damped spring reaching it in
+// about smoothTime seconds, never passing it; currentVelocity carries the speed
+// from call to call. maxSpeed caps how far ahead the target may pull.
+inline float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                        float maxSpeed = std::numeric_limits<float>::infinity(),
+                        float deltaTime = Time::deltaTime()) {
+    if (deltaTime <= 0) return current;
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2.0f / smoothTime;
+    float x = omega * deltaTime;
+    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float maxChange = maxSpeed * smoothTime;
+    float change = Clamp(current - target, -maxChange, maxChange);
+    float pulled = current - change;
+    float temp = (currentVelocity + omega * change) * deltaTime;
+    currentVelocity = (currentVelocity - omega * temp) * decay;
+    float output = pulled + (change + temp) * decay;
+    // Arriving early ends the move at the target, at rest.
+    if ((target - current > 0) == (output > target)) {
+        output = target;
+        currentVelocity = 0;
+    }
+    return output;
 }
 // Shortest signed difference between two angles in degrees.
 inline float DeltaAngle(float current, float target) {

@@ -22,7 +22,8 @@ std::string DeviceInfo::DeviceIdFor(const std::string& dataFolder) {
     if (Guid::IsValid(stored)) return stored;
     if (!stored.empty()) Log::Warning("device id in " + path + " is damaged; making a new one");
     std::string id = Guid::NewGuid();
-    if (!Files::ReplaceWhole(path, id + "\n")) Log::Warning("cannot store the device id; it changes every run");
+    if (auto kept = Files::ReplaceWhole(path, id + "\n"); !kept)
+        Log::Warning(kept.error().message + "; the device id changes every run");
     return id;
 }
 

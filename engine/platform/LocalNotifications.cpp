@@ -186,7 +186,8 @@ std::string FileLocalNotifications::Serialize(const NotificationsContent& conten
 }
 
 void FileLocalNotifications::Persist(const Content& content) {
-    if (!Files::ReplaceWhole(path_, Serialize(content))) Log::Warning("notifications: cannot write " + path_);
+    if (auto written = Files::ReplaceWhole(path_, Serialize(content)); !written)
+        Log::Warning("notifications: " + written.error().message);
 }
 
 std::string FileLocalNotifications::ListFromDataFolder(const std::string& dataFolder) {

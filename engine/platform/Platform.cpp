@@ -35,18 +35,15 @@ Platform::~Platform() {
     parts_.http.reset();
 }
 
-std::unique_ptr<Platform> Platform::CreateDesktop(const DesktopOptions& options, std::string& error) {
+Result<std::unique_ptr<Platform>> Platform::CreateDesktop(const DesktopOptions& options) {
     ApplicationFacts facts = options.programFolder.empty()
                                  ? Application::DesktopFacts(options.dataDir)
                                  : Application::DesktopFacts(options.dataDir, options.programFolder);
     PlatformParts p;
     p.dataFolder = facts.persistentDataPath;
     auto locked = InstanceLock::Acquire(p.dataFolder);
-    if (!locked.lock) {
-        error = locked.error;
-        return nullptr;
-    }
-    p.lock = std::move(locked.lock);
+    if (!locked) return locked.error();
+    p.lock = std::move(locked).value();
     Application::Configure(facts);
     DeviceInfo::Configure(DeviceInfo::DesktopFacts(p.dataFolder));
 

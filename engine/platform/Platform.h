@@ -1,14 +1,16 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <memory>
 #include <string>
 
 namespace engine {
 
-class AdPresenter;
 class AdsSdk;
 class BuiltinResources;
 class Clipboard;
 class GameServices;
+class HeadlessAdPresenter;
 class HttpClient;
 class InstanceLock;
 class KeyValueStore;
@@ -24,7 +26,8 @@ struct PlatformParts {
     std::unique_ptr<InstanceLock> lock;  // desktop only
     std::unique_ptr<KeyValueStore> settings;
     std::unique_ptr<HttpClient> http;
-    std::unique_ptr<AdPresenter> adPresenter;
+    // The house ads' state and close action; the app shows it with SetView.
+    std::unique_ptr<HeadlessAdPresenter> adPresenter;
     std::unique_ptr<AdsSdk> ads;
     std::unique_ptr<LocalNotifications> notifications;
     std::unique_ptr<GameServices> gameServices;
@@ -50,9 +53,9 @@ public:
 
     // The desktop set: resolves and creates the data folder, takes its
     // single-instance lock, configures Application and DeviceInfo, opens the
-    // stored settings and the reminders file. Null, with `error` set for the
-    // player, when another game runs on the folder or it cannot be made.
-    static std::unique_ptr<Platform> CreateDesktop(const DesktopOptions& options, std::string& error);
+    // stored settings and the reminders file. Fails as InstanceLock::Acquire
+    // does: InUse when another game runs on the folder, Io when it cannot be made.
+    static Result<std::unique_ptr<Platform>> CreateDesktop(const DesktopOptions& options);
     // Scripted services over `dataFolder` ("" keeps the settings in memory).
     static std::unique_ptr<Platform> CreateScripted(const std::string& dataFolder = "");
 
@@ -63,7 +66,7 @@ public:
     const std::string& dataFolder() const { return parts_.dataFolder; }
     KeyValueStore& settings() { return *parts_.settings; }
     HttpClient& http() { return *parts_.http; }
-    AdPresenter& adPresenter() { return *parts_.adPresenter; }
+    HeadlessAdPresenter& adPresenter() { return *parts_.adPresenter; }
     AdsSdk& ads() { return *parts_.ads; }
     LocalNotifications& notifications() { return *parts_.notifications; }
     GameServices& gameServices() { return *parts_.gameServices; }

@@ -113,36 +113,28 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-// Starts SDL's video on a window system the environment names; false, with
-// the reason in error, when there is none.
-bool StartVideo(std::string& error) {
+Error SdlError(ErrorCode code, const std::string& what) { return Error{code, what + " (" + SDL_GetError() + ")"}; }
+
+// Starts SDL's video on a window system the environment names.
+Result<> StartVideo() {
     auto driver = Window::VideoDriverFor(DisplayEnvironment::OfProcess());
-    if (!driver) {
-        error = kNoDisplay;
-        return false;
-    }
+    if (!driver) return Error{ErrorCode::NoDisplay, kNoDisplay};
     if (!driver->empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver->c_str());
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string(kNoDisplay) + " (" + SDL_GetError() + ")";
-        return false;
-    }
-    return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return SdlError(ErrorCode::NoDisplay, kNoDisplay);
+    return {};
 }
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     std::unique_ptr<Window> w(new Window());
     // The game handles SIGINT and SIGTERM itself, through its quit path.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!StartVideo(error)) return nullptr;
+    if (auto video = StartVideo(); !video) return video.error();
     w->videoStarted_ = true;
-    if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) {
-        error = kNoDisplay;
-        return nullptr;
-    }
+    if (IsHeadlessDriver(SDL_GetCurrentVideoDriver())) return Error{ErrorCode::NoDisplay, kNoDisplay};
     int width = options.width, height = options.height;
     if (width <= 0 || height <= 0) {
         SDL_Rect usable{};
@@ -153,19 +145,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     height = std::max(height, WindowLayout::kMinimumHeight);
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w->window_) {
-        error = std::string("the window cannot be opened (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!w->window_) return SdlError(ErrorCode::Failed, "the window cannot be opened");
     if (!options.iconFile.empty()) SetIcon(w->window_, options.iconFile);
     SDL_SetWindowMinimumSize(w->window_, WindowLayout::kMinimumWidth, WindowLayout::kMinimumHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!w->renderer_) {
-        error = std::string("the window has no renderer (") + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!w->renderer_) return SdlError(ErrorCode::Failed, "the window has no renderer");
     return w;
 }
 

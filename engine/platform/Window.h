@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Result.h"
 #include "engine/platform/WindowLayout.h"
 
 #include <memory>
@@ -35,8 +36,9 @@ struct DisplayEnvironment {
 // none, so a run without a display fails clearly instead of showing nothing.
 class Window {
 public:
-    // Null, with a message for the player in error, when no window can open.
-    static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+    // ErrorCode::NoDisplay when there is no window system to open it on;
+    // Failed when the window or its renderer cannot be made.
+    static Result<std::unique_ptr<Window>> Open(const WindowOptions& options);
     // The video driver to ask SDL for: "" for SDL's own choice (a driver named
     // in SDL_VIDEODRIVER, or both window systems in reach), "x11" or "wayland"
     // when only one is, nullopt when none is. Asking a window system library

@@ -143,6 +143,13 @@ void Transform::SetRotation(const Quaternion& q) {
     SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
 }
 
+void Transform::RotateAround(Vector3 point, Vector3 axis, float angle) {
+    if (axis.sqrMagnitude() < 1e-12f) return;  // no axis, no turn
+    Quaternion q = Quaternion::AngleAxis(angle, axis);
+    SetPosition(point + q * (position() - point));
+    SetRotation(q * rotation());
+}
+
 void Transform::SetLocalScale(Vector3 s) {
     localScale_ = s;
     Invalidate();

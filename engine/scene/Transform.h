@@ -54,6 +54,10 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
 
+    // Turns the node by angle degrees about the world axis through a world
+    // point: its position swings round the point and its rotation turns with it.
+    void RotateAround(Vector3 point, Vector3 axis, float angle);
+
     Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
     Vector3 lossyScale() const;

@@ -1,7 +1,5 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/core/Log.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <pwd.h>
@@ -25,17 +23,15 @@ std::string DataFolder::Resolve(const std::string& overrideDir) {
     return Resolve(overrideDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }
 
-bool DataFolder::Ensure(const std::string& folder) {
+Result<> DataFolder::Ensure(const std::string& folder) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) return true;
+    if (fs::is_directory(folder, ec)) return {};
     fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder)) {
-        Log::Error("cannot create the data folder " + folder + (ec ? ": " + ec.message() : ""));
-        return false;
-    }
+    if (ec || !fs::is_directory(folder))
+        return Error{ErrorCode::Io, "cannot create the data folder " + folder + (ec ? ": " + ec.message() : "")};
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
-    return true;
+    return {};
 }
 
 }  // namespace engine

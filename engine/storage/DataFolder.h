@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <string>
 
 namespace engine {
@@ -14,8 +16,8 @@ public:
     // The same from the process environment.
     static std::string Resolve(const std::string& overrideDir = "");
 
-    // Creates the folder (owner-only when new). False, with a log line, on failure.
-    static bool Ensure(const std::string& folder);
+    // Creates the folder (owner-only when new); ErrorCode::Io when it cannot.
+    static Result<> Ensure(const std::string& folder);
 };
 
 }  // namespace engine

@@ -40,15 +40,19 @@ void SyncFolderOf(const std::string& path) {
     ::close(fd);
 }
 
-bool ReplaceBytes(const std::string& path, const char* data, std::size_t size) {
+Error IoError(const std::string& what, const std::string& why) { return Error{ErrorCode::Io, what + ": " + why}; }
+
+Result<> EnsureFolderOf(const std::string& path) {
     std::string folder = fs::path(path).parent_path().string();
-    if (!folder.empty() && !Files::CreateDirectories(folder)) return false;
+    if (folder.empty()) return {};
+    return Files::CreateDirectories(folder);
+}
+
+Result<> ReplaceBytes(const std::string& path, const char* data, std::size_t size) {
+    if (auto folder = EnsureFolderOf(path); !folder) return folder;
     const std::string temp = Files::TemporaryPathFor(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("cannot write " + temp + ": " + ErrnoText());
-        return false;
-    }
+    if (fd < 0) return IoError("cannot write " + temp, ErrnoText());
     bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
     std::string error = ok ? "" : ErrnoText();
     ::close(fd);
@@ -57,12 +61,11 @@ bool ReplaceBytes(const std::string& path, const char* data, std::size_t size) {
         error = ErrnoText();
     }
     if (!ok) {
-        Log::Warning("cannot replace " + path + ": " + error);
         ::unlink(temp.c_str());
-        return false;
+        return IoError("cannot replace " + path, error);
     }
     SyncFolderOf(path);
-    return true;
+    return {};
 }
 
 template <typename Container>
@@ -112,26 +115,23 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(const std::string& pat
     return ReadWhole<std::vector<std::uint8_t>>(path);
 }
 
-bool Files::ReplaceWhole(const std::string& path, std::string_view content) {
+Result<> Files::ReplaceWhole(const std::string& path, std::string_view content) {
     return ReplaceBytes(path, content.data(), content.size());
 }
 
-bool Files::ReplaceWhole(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+Result<> Files::ReplaceWhole(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     return ReplaceBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-bool Files::AppendText(const std::string& path, std::string_view content) {
-    std::string folder = fs::path(path).parent_path().string();
-    if (!folder.empty() && !CreateDirectories(folder)) return false;
+Result<> Files::AppendText(const std::string& path, std::string_view content) {
+    if (auto folder = EnsureFolderOf(path); !folder) return folder;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Warning("cannot append to " + path + ": " + ErrnoText());
-        return false;
-    }
+    if (fd < 0) return IoError("cannot append to " + path, ErrnoText());
     bool ok = WriteAll(fd, content.data(), content.size());
+    std::string error = ok ? "" : ErrnoText();
     ::close(fd);
-    if (!ok) Log::Warning("cannot append to " + path);
-    return ok;
+    if (!ok) return IoError("cannot append to " + path, error);
+    return {};
 }
 
 bool Files::Exists(const std::string& path) {
@@ -144,15 +144,12 @@ bool Files::DirectoryExists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-bool Files::CreateDirectories(const std::string& path) {
+Result<> Files::CreateDirectories(const std::string& path) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return true;
+    if (fs::is_directory(path, ec)) return {};
     fs::create_directories(path, ec);
-    if (ec && !fs::is_directory(path)) {
-        Log::Warning("cannot create folder " + path + ": " + ec.message());
-        return false;
-    }
-    return true;
+    if (ec && !fs::is_directory(path)) return IoError("cannot create the folder " + path, ec.message());
+    return {};
 }
 
 bool Files::Delete(const std::string& path) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,15 +18,16 @@ public:
     static std::optional<std::string> ReadText(const std::string& path);
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
 
-    // Creates the folder on the way. Returns false (and logs) on failure; the
-    // old file is then untouched.
-    static bool ReplaceWhole(const std::string& path, std::string_view content);
-    static bool ReplaceWhole(const std::string& path, const std::vector<std::uint8_t>& bytes);
-    static bool AppendText(const std::string& path, std::string_view content);
+    // Writers create the folder on the way. A failure (ErrorCode::Io, the
+    // path and the system's reason) is returned, not logged; the old file is
+    // then untouched.
+    static Result<> ReplaceWhole(const std::string& path, std::string_view content);
+    static Result<> ReplaceWhole(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static Result<> AppendText(const std::string& path, std::string_view content);
 
     static bool Exists(const std::string& path);         // a regular file
     static bool DirectoryExists(const std::string& path);
-    static bool CreateDirectories(const std::string& path);
+    static Result<> CreateDirectories(const std::string& path);
     static bool Delete(const std::string& path);        // true when gone afterwards
 
     // Files directly in the folder, sorted by name; empty when it does not exist.

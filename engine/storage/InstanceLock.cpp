@@ -1,6 +1,5 @@
 #include "engine/storage/InstanceLock.h"
 
-#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
 #include <cerrno>
@@ -12,37 +11,24 @@
 
 namespace engine {
 
-InstanceLock::Result InstanceLock::Acquire(const std::string& dataFolder) {
-    Result result;
-    if (!DataFolder::Ensure(dataFolder)) {
-        result.error = "cannot create the data folder " + dataFolder;
-        return result;
-    }
+Result<std::unique_ptr<InstanceLock>> InstanceLock::Acquire(const std::string& dataFolder) {
+    if (auto folder = DataFolder::Ensure(dataFolder); !folder) return folder.error();
     std::string path = dataFolder + "/" + kFileName;
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        result.error = "cannot open the lock file " + path + ": " + std::strerror(errno);
-        Log::Error(result.error);
-        return result;
-    }
+    if (fd < 0) return Error{ErrorCode::Io, "cannot open the lock file " + path + ": " + std::strerror(errno)};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
         ::close(fd);
-        if (err == EWOULDBLOCK) {
-            result.error = "another spider is already running with the data folder " + dataFolder;
-        } else {
-            result.error = "cannot lock " + path + ": " + std::strerror(err);
-        }
-        Log::Error(result.error);
-        return result;
+        if (err == EWOULDBLOCK)
+            return Error{ErrorCode::InUse, "another spider is already running with the data folder " + dataFolder};
+        return Error{ErrorCode::Io, "cannot lock " + path + ": " + std::strerror(err)};
     }
     // The pid is only a hint for a person looking at the folder.
     std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) == 0) {
         [[maybe_unused]] ssize_t n = ::pwrite(fd, pid.data(), pid.size(), 0);
     }
-    result.lock.reset(new InstanceLock(fd, path));
-    return result;
+    return std::unique_ptr<InstanceLock>(new InstanceLock(fd, path));
 }
 
 InstanceLock::~InstanceLock() {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <memory>
 #include <string>
 
@@ -10,12 +12,9 @@ class InstanceLock {
 public:
     static constexpr const char* kFileName = "spider.lock";
 
-    struct Result {
-        std::unique_ptr<InstanceLock> lock;  // null on failure
-        std::string error;                   // a sentence for the player
-    };
-
-    static Result Acquire(const std::string& dataFolder);
+    // Creates the folder and locks it. ErrorCode::InUse when another game
+    // holds it, Io when the folder or the lock file cannot be made.
+    static Result<std::unique_ptr<InstanceLock>> Acquire(const std::string& dataFolder);
 
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;

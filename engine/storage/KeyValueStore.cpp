@@ -151,21 +151,22 @@ std::size_t KeyValueStore::Count() const {
     return values_.size();
 }
 
-bool KeyValueStore::Save() {
-    if (filePath_.empty()) return true;
+Result<> KeyValueStore::Save() {
+    if (filePath_.empty()) return {};
     std::lock_guard saveLock(saveMutex_);
     std::string text;
     {
         std::lock_guard lock(mutex_);
-        if (!dirty_ && Files::Exists(filePath_)) return true;
+        if (!dirty_ && Files::Exists(filePath_)) return {};
         text = Serialize();
         dirty_ = false;
     }
-    if (Files::ReplaceWhole(filePath_, text)) return true;
-    Log::Error("stored settings: saving " + filePath_ + " failed; the values stay in memory");
-    std::lock_guard lock(mutex_);
-    dirty_ = true;
-    return false;
+    auto written = Files::ReplaceWhole(filePath_, text);
+    if (!written) {
+        std::lock_guard lock(mutex_);
+        dirty_ = true;
+    }
+    return written;
 }
 
 std::unique_lock<std::mutex> KeyValueStore::LockKey(const std::string& key) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <map>
 #include <memory>
 #include <mutex>
@@ -39,9 +41,10 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the file when something changed since the last Save. False (the
-    // values stay in memory and the old file stays as it was) on failure.
-    bool Save();
+    // Writes the file when something changed since the last Save. On failure
+    // (ErrorCode::Io, returned, not logged) the values stay in memory, the old
+    // file stays as it was, and the next Save writes again.
+    Result<> Save();
 
     std::unique_lock<std::mutex> LockKey(const std::string& key);
 

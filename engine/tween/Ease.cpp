@@ -1,5 +1,8 @@
 #include "engine/tween/Ease.h"
 
+#include "engine/core/AnimationCurve.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -26,7 +29,7 @@ double PowInOut(double t, int p) {
     return t < 0.5 ? std::pow(2, p - 1) * std::pow(t, p) : 1 - std::pow(-2 * t + 2, p) / 2;
 }
 
-double Evaluate(Ease ease, double t) {
+double Evaluate(Ease::Type ease, double t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * kPi / 2);
@@ -80,11 +83,19 @@ double Evaluate(Ease ease, double t) {
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t) {
-    // The ends are exact for every curve, whatever the formula's rounding.
+Ease::Ease(const AnimationCurve& curve) : type_(Linear), curve_(std::make_shared<const AnimationCurve>(curve)) {}
+
+float EvaluateEase(const Ease& ease, float t) {
+    if (ease.curve_) {
+        const auto& keys = ease.curve_->keys();
+        if (keys.empty()) return 0;
+        float first = keys.front().time, last = keys.back().time;
+        return ease.curve_->Evaluate(first + std::clamp(t, 0.0f, 1.0f) * (last - first));
+    }
+    // The ends are exact for every named curve, whatever the formula's rounding.
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    return static_cast<float>(Evaluate(ease, t));
+    return static_cast<float>(Evaluate(ease.type_, t));
 }
 
 }  // namespace engine

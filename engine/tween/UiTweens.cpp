@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -114,5 +115,9 @@ Tween DOCounter(Text* text, std::int64_t from, std::int64_t to, float duration,
         to, duration);
 }
 
-}  // namespace engine
+Tween DOSizeDelta(RectTransform* target, Vector2 to, float duration) {
+    return On<Vector2>(target, "DOSizeDelta", [target] { return target->sizeDelta(); },
+                       [target](const Vector2& v) { target->SetSizeDelta(v); }, to, duration);
+}
 
+}  // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 class CanvasGroup;
 class Graphic;
 class Image;
+class RectTransform;
 class ScrollRect;
 class Slider;
 class Text;
@@ -37,6 +38,9 @@ Tween DOText(Text* text, std::string to, float duration);
 // (plain digits when none is given).
 Tween DOCounter(Text* text, std::int64_t from, std::int64_t to, float duration,
                 std::function<std::string(std::int64_t)> format = {});
+
+// The rectangle's size delta, through SetSizeDelta so layout hears of it.
+Tween DOSizeDelta(RectTransform* target, Vector2 to, float duration);
 
 }  // namespace engine
 

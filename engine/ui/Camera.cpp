@@ -41,6 +41,11 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
             (screen.y - static_cast<float>(Screen::height()) * 0.5f) / ppu + eye.y, screen.z + eye.z};
 }
 
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ScreenToWorldPoint({viewport.x * static_cast<float>(pixelWidth()),
+                               viewport.y * static_cast<float>(pixelHeight()), viewport.z});
+}
+
 Camera* Camera::main() {
     World* w = World::CurrentOrNull();
     if (!w) return nullptr;

@@ -33,6 +33,8 @@ public:
     // Screen: pixels, origin bottom-left. z: distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // Viewport: 0..1 over the screen, origin bottom-left; z as for screen points.
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
 
     // The first enabled camera tagged "MainCamera", else null.
     static Camera* main();

@@ -3,7 +3,10 @@
 #include "engine/core/Mathf.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoleMesh.h"
 #include "engine/ui/ImageMesh.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -16,6 +19,8 @@ FillKind FillKindOf(Image::FillMethod m) {
            : m == Image::FillMethod::Vertical ? FillKind::Vertical
                                               : FillKind::Radial360;
 }
+
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) { return std::equal(&a.m[0][0], &a.m[0][0] + 16, &b.m[0][0]); }
 
 }  // namespace
 
@@ -99,7 +104,39 @@ float Image::preferredHeight() const {
     return sprite_->size().y / pixelsPerUnit();
 }
 
+bool Image::MeshStale() const {
+    if (Graphic::MeshStale() || material() != builtMaterial_) return true;
+    if (!builtMaterial_) return false;
+    if (builtMaterial_->version() != builtVersion_) return true;
+    return builtMaterial_->holeShape() != HoleShape::None && !SameMatrix(CanvasToLocal(), builtMapping_);
+}
+
+Matrix4x4 Image::CanvasToLocal() const {
+    Canvas* c = canvas();
+    if (!c || c->transform() == transform()) return Matrix4x4::identity();
+    return transform()->worldToLocalMatrix() * c->transform()->localToWorldMatrix();
+}
+
+void Image::PopulateShade(VertexHelper& vh) {
+    builtMapping_ = CanvasToLocal();
+    MaterialHole hole = builtMaterial_->hole();
+    Vector3 center = builtMapping_.MultiplyPoint({hole.center.x, hole.center.y, 0});
+    float sx = builtMapping_.MultiplyVector({1, 0, 0}).magnitude();
+    float sy = builtMapping_.MultiplyVector({0, 1, 0}).magnitude();
+    hole.center = {center.x, center.y};
+    hole.width *= sx;
+    hole.height *= sy;
+    hole.radius *= sx;
+    hole_mesh::AddShade(vh, localRect(), hole, sprite_ ? OuterUv(*sprite_) : UvRect{}, color());
+}
+
 void Image::OnPopulateMesh(VertexHelper& vh) {
+    builtMaterial_ = material();
+    builtVersion_ = builtMaterial_ ? builtMaterial_->version() : 0;
+    if (builtMaterial_ && builtMaterial_->holeShape() != HoleShape::None) {
+        PopulateShade(vh);
+        return;
+    }
     Rect r = localRect();
     if (!sprite_) {
         // A bare colour still fills (progress bars and dials often have no picture).

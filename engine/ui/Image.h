@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Matrix4x4.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -8,6 +9,9 @@ namespace engine {
 // A sprite drawn into the rectangle: stretched, nine-sliced by the sprite's
 // borders, tiled, or filled (horizontal, vertical, radial over 360 degrees).
 // Without a sprite it is a solid rectangle of its colour (filled still applies).
+// With a highlight material (Material::holeShape) it is a layer of its colour
+// with the material's hole cut out, whatever its type; the hole's centre is in
+// the canvas's local coordinates and follows the material from frame to frame.
 class Image : public Graphic, public ILayoutElement {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };
@@ -46,9 +50,13 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool MeshStale() const override;
 
 private:
     void Changed(bool layout);
+    void PopulateShade(VertexHelper& vh);
+    // Canvas-local coordinates to this image's local ones.
+    Matrix4x4 CanvasToLocal() const;
 
     SpritePtr sprite_;
     Type type_ = Type::Simple;
@@ -58,6 +66,11 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     int fillOrigin_ = 0;
+
+    // What the cached mesh was built from, beyond the rectangle.
+    MaterialPtr builtMaterial_;
+    std::uint64_t builtVersion_ = 0;
+    Matrix4x4 builtMapping_;
 };
 
 }  // namespace engine

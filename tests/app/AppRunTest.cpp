@@ -269,6 +269,18 @@ TEST_F(AppRunTest, PreviewRendersOneTemplateOnTheReferenceCanvas) {
     EXPECT_EQ(LinesWith(bad, "bad.prefab"), 1) << bad.err;
 }
 
+// The loader's lines are held while the preview loads: a template that builds
+// shows what it skipped, once each; one that does not gives one line.
+TEST_F(AppRunTest, APreviewThatBuildsShowsWhatItSkippedOnce) {
+    std::string file = Write("skips.prefab", R"({"name": "p", "components": [
+        {"type": "NoSuchWidget"}, {"type": "Image", "color": "#203040", "glow": 3}]})");
+    auto r = Run({"--offscreen", "--mute-device", "--preview", file});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(LinesWith(r, "unknown component type 'NoSuchWidget'"), 1) << r.err;
+    EXPECT_EQ(LinesWith(r, "unknown property 'glow'"), 1) << r.err;
+    EXPECT_EQ(LinesWith(r, "spider: running"), 1) << r.err;
+}
+
 TEST_F(AppRunTest, APreviewRunsBesideAGameOnTheSameFolder) {
     // The player's default folder, and the temporary folder a preview may use.
     const EnvChanges env = {"XDG_DATA_HOME=" + Path("xdg"), "TMPDIR=" + Path("tmp")};

@@ -53,7 +53,7 @@ bool Builder::Write(const std::string& path, const std::vector<std::uint8_t>& by
     produced_.insert(path);
     auto old = Files::Exists(path) ? Files::ReadBytes(path) : std::nullopt;
     if (old && *old == bytes) return true;
-    if (!Files::ReplaceWhole(path, bytes)) return Fail("cannot write " + path);
+    if (auto written = Files::ReplaceWhole(path, bytes); !written) return Fail(written.error().message);
     ++report_.written;
     return true;
 }
@@ -135,7 +135,8 @@ bool Builder::WriteDepfile() {
     std::string text = escape(options_.stamp.empty() ? options_.depfile : options_.stamp) + ":";
     for (const auto& input : report_.inputs) text += " \\\n  " + escape(input);
     text += "\n";
-    return Files::ReplaceWhole(options_.depfile, text) || Fail("cannot write " + options_.depfile);
+    auto written = Files::ReplaceWhole(options_.depfile, text);
+    return written || Fail(written.error().message);
 }
 
 BuildReport Builder::Run() {
@@ -166,9 +167,12 @@ BuildReport Builder::Run() {
     RemoveStale(shipped);
     RemoveStale(options_.outDir + "/Resources");
     if (!WriteDepfile()) return report_;
-    if (!options_.stamp.empty() && !Files::ReplaceWhole(options_.stamp, std::to_string(report_.packs) + " packs\n")) {
-        Fail("cannot write " + options_.stamp);
-        return report_;
+    if (!options_.stamp.empty()) {
+        auto written = Files::ReplaceWhole(options_.stamp, std::to_string(report_.packs) + " packs\n");
+        if (!written) {
+            Fail(written.error().message);
+            return report_;
+        }
     }
     report_.ok = true;
     return report_;

@@ -4,11 +4,8 @@
 
 namespace engine {
 
-std::unique_ptr<OffscreenTarget> OffscreenTarget::Create(int width, int height, std::string* error) {
-    auto fail = [error](const std::string& why) {
-        if (error) *error = why + ": " + SDL_GetError();
-        return nullptr;
-    };
+Result<std::unique_ptr<OffscreenTarget>> OffscreenTarget::Create(int width, int height) {
+    auto fail = [](const std::string& why) { return Error{ErrorCode::Failed, why + ": " + SDL_GetError()}; };
     std::unique_ptr<OffscreenTarget> t(new OffscreenTarget());
     // Never look for a display: no window is opened, and CI has none.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");

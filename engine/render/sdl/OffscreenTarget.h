@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/core/Result.h"
+
 #include <memory>
 #include <string>
 
@@ -11,8 +13,8 @@ namespace engine {
 // size would show, with no display at all (SDL's offscreen video driver).
 class OffscreenTarget {
 public:
-    // Null (and the reason in error) when SDL cannot make the surface.
-    static std::unique_ptr<OffscreenTarget> Create(int width, int height, std::string* error = nullptr);
+    // Failed, with SDL's reason, when SDL cannot make the surface.
+    static Result<std::unique_ptr<OffscreenTarget>> Create(int width, int height);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;

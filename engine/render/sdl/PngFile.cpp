@@ -7,22 +7,17 @@
 
 namespace engine {
 
-bool PngFile::Save(const Texture& image, const std::string& path, std::string* error) {
+Result<> PngFile::Save(const Texture& image, const std::string& path) {
     const std::size_t need = std::size_t(image.width) * std::size_t(image.height) * 4;
-    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < need) {
-        if (error) *error = "no picture to write";
-        return false;
-    }
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < need)
+        return Error{ErrorCode::Invalid, "no picture to write"};
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!s) {
-        if (error) *error = SDL_GetError();
-        return false;
-    }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok && error) *error = IMG_GetError();
+    if (!s) return Error{ErrorCode::Failed, SDL_GetError()};
+    Result<> written;
+    if (IMG_SavePNG(s, path.c_str()) != 0) written = Error{ErrorCode::Io, IMG_GetError()};
     SDL_FreeSurface(s);
-    return ok;
+    return written;
 }
 
 std::optional<Texture> PngFile::Load(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Result.h"
 #include "engine/render/Texture.h"
 
 #include <optional>
@@ -9,8 +10,9 @@ namespace engine {
 // PNG files for screenshots and for checking them.
 class PngFile {
 public:
-    // Writes RGBA pixels; false with the reason in error on failure.
-    static bool Save(const Texture& image, const std::string& path, std::string* error = nullptr);
+    // Writes RGBA pixels. Invalid for an image without its pixels; Io, with
+    // the reason, when the file cannot be written.
+    static Result<> Save(const Texture& image, const std::string& path);
     // Reads any PNG as RGBA; nullopt when the file is missing or not a PNG.
     static std::optional<Texture> Load(const std::string& path);
 };

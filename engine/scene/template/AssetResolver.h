@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/assets/Material.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -18,6 +19,7 @@ public:
     virtual SpritePtr FindSprite(const std::string& name) = 0;
     virtual TexturePtr FindTexture(const std::string& name) { return nullptr; }
     virtual std::shared_ptr<Material> FindMaterial(const std::string& name) { return nullptr; }
+    virtual AudioClipPtr FindAudioClip(const std::string& name) { return nullptr; }
     virtual TemplatePtr FindTemplate(const std::string& name) { return nullptr; }
     // A template's font reference as a FontLibrary name (the same by default).
     virtual std::string FontName(const std::string& name) { return name; }
@@ -32,11 +34,15 @@ public:
     void AddMaterial(std::shared_ptr<Material> m) {
         if (m) materials_[m->name()] = std::move(m);
     }
+    void AddAudioClip(AudioClipPtr c) {
+        if (c) clips_[c->name()] = std::move(c);
+    }
     void AddTemplate(const std::string& name, TemplatePtr t) { templates_[name] = std::move(t); }
 
     SpritePtr FindSprite(const std::string& name) override { return Get(sprites_, name); }
     TexturePtr FindTexture(const std::string& name) override { return Get(textures_, name); }
     std::shared_ptr<Material> FindMaterial(const std::string& name) override { return Get(materials_, name); }
+    AudioClipPtr FindAudioClip(const std::string& name) override { return Get(clips_, name); }
     TemplatePtr FindTemplate(const std::string& name) override { return Get(templates_, name); }
 
 private:
@@ -49,6 +55,7 @@ private:
     std::map<std::string, SpritePtr> sprites_;
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, std::shared_ptr<Material>> materials_;
+    std::map<std::string, AudioClipPtr> clips_;
     std::map<std::string, TemplatePtr> templates_;
 };
 

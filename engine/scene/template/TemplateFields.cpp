@@ -19,12 +19,24 @@ bool Number(const Json& j, float& out) {
 std::string AssetName(const Sprite& s) { return s.name; }
 std::string AssetName(const Texture& t) { return t.name; }
 std::string AssetName(const Material& m) { return m.name(); }
+std::string AssetName(const AudioClip& c) { return c.name(); }
 
 bool Floats(const Json& j, float* out, std::size_t minCount, std::size_t maxCount) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return false;
     for (std::size_t i = 0; i < j.size(); ++i)
         if (!Number(j[i], out[i])) return false;
     return true;
+}
+
+// The tangents a key written as [time, value] takes: straight to each
+// neighbour, and on in the same direction at the ends.
+Keyframe StraightKey(const std::vector<Keyframe>& keys, std::size_t i) {
+    Keyframe k = keys[i];
+    bool first = i == 0, last = i + 1 == keys.size();
+    k.inTangent = first ? 0 : AnimationCurve::Slope(keys[i - 1], k);
+    k.outTangent = last ? k.inTangent : AnimationCurve::Slope(k, keys[i + 1]);
+    if (first) k.inTangent = k.outTangent;
+    return k;
 }
 
 }  // namespace
@@ -48,191 +60,228 @@ void TemplateFields::Invalid(std::string_view key) {
     if (ctx_.report) ctx_.report("invalid value for " + type_ + "." + std::string(key));
 }
 
-bool TemplateFields::Field(std::string_view key, float& v) {
+const Json* TemplateFields::ListAt(std::string_view key) {
+    const Json* j = Raw(key);
+    if (j && !j->is_array()) {
+        Invalid(key);
+        return nullptr;
+    }
+    return j;
+}
+
+std::string TemplateFields::EntryName(std::string_view key, std::size_t i) {
+    return std::string(key) + "[" + std::to_string(i) + "]";
+}
+
+template <typename T>
+bool TemplateFields::One(std::string_view key, T& v) {
     if (writing()) {
-        WriteRaw(key, v);
+        WriteRaw(key, Encode(v));
         return true;
     }
     const Json* j = Raw(key);
-    if (!j) return false;
-    if (Number(*j, v)) return true;
-    Invalid(key);
+    return j && Decode(*j, v, key);
+}
+
+bool TemplateFields::Field(std::string_view key, float& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, int& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, bool& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, std::string& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, Vector2& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, Vector3& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, Color& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, Rect& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, SpritePtr& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, TexturePtr& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, std::shared_ptr<Material>& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, AudioClipPtr& v) { return One(key, v); }
+bool TemplateFields::Field(std::string_view key, AnimationCurve& v) { return One(key, v); }
+
+Json TemplateFields::Encode(float v) { return v; }
+Json TemplateFields::Encode(int v) { return v; }
+Json TemplateFields::Encode(bool v) { return v; }
+Json TemplateFields::Encode(const std::string& v) { return v; }
+Json TemplateFields::Encode(const Vector2& v) { return Json::array({v.x, v.y}); }
+Json TemplateFields::Encode(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
+Json TemplateFields::Encode(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
+Json TemplateFields::Encode(const Rect& v) { return Json::array({v.x, v.y, v.width, v.height}); }
+Json TemplateFields::Encode(const SpritePtr& v) { return EncodeAsset(v, ctx_.sprites); }
+Json TemplateFields::Encode(const TexturePtr& v) { return EncodeAsset(v, ctx_.textures); }
+Json TemplateFields::Encode(const std::shared_ptr<Material>& v) { return EncodeAsset(v, ctx_.materials); }
+Json TemplateFields::Encode(const AudioClipPtr& v) { return EncodeAsset(v, ctx_.clips); }
+
+// Keys whose tangents run straight to their neighbours are written short.
+Json TemplateFields::Encode(const AnimationCurve& v) {
+    const std::vector<Keyframe>& keys = v.keys();
+    Json list = Json::array();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Keyframe& k = keys[i];
+        if (StraightKey(keys, i) == k)
+            list.push_back(Json::array({k.time, k.value}));
+        else
+            list.push_back(Json::array({k.time, k.value, k.inTangent, k.outTangent}));
+    }
+    return list;
+}
+
+bool TemplateFields::Decode(const Json& j, float& v, std::string_view where) {
+    if (Number(j, v)) return true;
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, int& v) {
-    if (writing()) {
-        WriteRaw(key, v);
-        return true;
-    }
-    const Json* j = Raw(key);
-    if (!j) return false;
-    if (j->is_number_integer()) {
-        auto raw = j->get<long long>();
+bool TemplateFields::Decode(const Json& j, int& v, std::string_view where) {
+    if (j.is_number_integer()) {
+        auto raw = j.get<long long>();
         if (raw >= -2147483647LL - 1 && raw <= 2147483647LL) {
             v = static_cast<int>(raw);
             return true;
         }
     }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, bool& v) {
-    if (writing()) {
-        WriteRaw(key, v);
+bool TemplateFields::Decode(const Json& j, bool& v, std::string_view where) {
+    if (j.is_boolean()) {
+        v = j.get<bool>();
         return true;
     }
-    const Json* j = Raw(key);
-    if (!j) return false;
-    if (j->is_boolean()) {
-        v = j->get<bool>();
-        return true;
-    }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, std::string& v) {
-    if (writing()) {
-        WriteRaw(key, v);
+bool TemplateFields::Decode(const Json& j, std::string& v, std::string_view where) {
+    if (j.is_string()) {
+        v = j.get<std::string>();
         return true;
     }
-    const Json* j = Raw(key);
-    if (!j) return false;
-    if (j->is_string()) {
-        v = j->get<std::string>();
-        return true;
-    }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, Vector2& v) {
-    if (writing()) {
-        WriteRaw(key, Json::array({v.x, v.y}));
-        return true;
-    }
-    const Json* j = Raw(key);
-    if (!j) return false;
+bool TemplateFields::Decode(const Json& j, Vector2& v, std::string_view where) {
     float f[2];
-    if (Floats(*j, f, 2, 2)) {
+    if (Floats(j, f, 2, 2)) {
         v = {f[0], f[1]};
         return true;
     }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, Vector3& v) {
-    if (writing()) {
-        WriteRaw(key, Json::array({v.x, v.y, v.z}));
-        return true;
-    }
-    const Json* j = Raw(key);
-    if (!j) return false;
+bool TemplateFields::Decode(const Json& j, Vector3& v, std::string_view where) {
     float f[3] = {0, 0, 0};
-    if (Floats(*j, f, 2, 3)) {
+    if (Floats(j, f, 2, 3)) {
         v = {f[0], f[1], f[2]};
         return true;
     }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, Color& v) {
-    if (writing()) {
-        WriteRaw(key, Json::array({v.r, v.g, v.b, v.a}));
-        return true;
-    }
-    const Json* j = Raw(key);
-    if (!j) return false;
-    if (j->is_string()) {
-        if (auto c = ParseHtmlColor(j->get<std::string>())) {
+bool TemplateFields::Decode(const Json& j, Color& v, std::string_view where) {
+    if (j.is_string()) {
+        if (auto c = ParseHtmlColor(j.get<std::string>())) {
             v = *c;
             return true;
         }
     } else {
         float f[4] = {0, 0, 0, 1};
-        if (Floats(*j, f, 3, 4)) {
+        if (Floats(j, f, 3, 4)) {
             v = {f[0], f[1], f[2], f[3]};
             return true;
         }
     }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, Rect& v) {
-    if (writing()) {
-        WriteRaw(key, Json::array({v.x, v.y, v.width, v.height}));
-        return true;
-    }
-    const Json* j = Raw(key);
-    if (!j) return false;
+bool TemplateFields::Decode(const Json& j, Rect& v, std::string_view where) {
     float f[4];
-    if (Floats(*j, f, 4, 4)) {
+    if (Floats(j, f, 4, 4)) {
         v = {f[0], f[1], f[2], f[3]};
         return true;
     }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-template <typename P>
-bool TemplateFields::Asset(std::string_view key, P& v, std::vector<P>& table,
-                           P (*find)(AssetResolver&, const std::string&)) {
-    if (writing()) {
-        if (!v)
-            WriteRaw(key, nullptr);
-        else if (ctx_.clone) {
-            table.push_back(v);
-            WriteRaw(key, Json{{"clone", table.size() - 1}});
-        } else {
-            WriteRaw(key, AssetName(*v));
-        }
-        return true;
+bool TemplateFields::Decode(const Json& j, AnimationCurve& v, std::string_view where) {
+    std::vector<Keyframe> keys;
+    std::vector<bool> straight;
+    bool valid = j.is_array();
+    for (std::size_t i = 0; valid && i < j.size(); ++i) {
+        float f[4] = {0, 0, 0, 0};
+        valid = Floats(j[i], f, 2, 4) && j[i].size() != 3 && (keys.empty() || f[0] >= keys.back().time);
+        keys.push_back({f[0], f[1], f[2], f[3]});
+        straight.push_back(j[i].size() == 2);
     }
-    const Json* j = Raw(key);
-    if (!j) return false;
-    if (j->is_null()) {
+    if (!valid) {
+        Invalid(where);
+        return false;
+    }
+    std::vector<Keyframe> shaped = keys;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (straight[i]) shaped[i] = StraightKey(keys, i);
+    v = AnimationCurve(std::move(shaped));
+    return true;
+}
+
+template <typename P>
+Json TemplateFields::EncodeAsset(const P& v, std::vector<P>& table) {
+    if (!v) return nullptr;
+    if (!ctx_.clone) return AssetName(*v);
+    table.push_back(v);
+    return Json{{"clone", table.size() - 1}};
+}
+
+template <typename P, typename Find>
+bool TemplateFields::DecodeAsset(const Json& j, P& v, const std::vector<P>& table, Find find,
+                                 std::string_view where) {
+    if (j.is_null()) {
         v = nullptr;
         return true;
     }
-    if (j->is_string()) {
-        std::string name = j->get<std::string>();
+    if (j.is_string()) {
+        std::string name = j.get<std::string>();
         P found = ctx_.resolver ? find(*ctx_.resolver, name) : nullptr;
         if (found) {
             v = found;
             return true;
         }
-        if (ctx_.report) ctx_.report("asset '" + name + "' not found for " + type_ + "." + std::string(key));
+        if (ctx_.report) ctx_.report("asset '" + name + "' not found for " + type_ + "." + std::string(where));
         return false;
     }
-    if (ctx_.clone && j->is_object() && j->contains("clone") && (*j)["clone"].is_number_unsigned()) {
-        auto i = (*j)["clone"].get<std::size_t>();
+    if (ctx_.clone && j.is_object() && j.contains("clone") && j["clone"].is_number_unsigned()) {
+        auto i = j["clone"].get<std::size_t>();
         if (i < table.size()) {
             v = table[i];
             return true;
         }
     }
-    Invalid(key);
+    Invalid(where);
     return false;
 }
 
-bool TemplateFields::Field(std::string_view key, SpritePtr& v) {
-    return Asset<SpritePtr>(key, v, ctx_.sprites,
-                            [](AssetResolver& r, const std::string& n) { return r.FindSprite(n); });
+bool TemplateFields::Decode(const Json& j, SpritePtr& v, std::string_view where) {
+    return DecodeAsset(j, v, ctx_.sprites, [](AssetResolver& r, const std::string& n) { return r.FindSprite(n); },
+                       where);
 }
 
-bool TemplateFields::Field(std::string_view key, TexturePtr& v) {
-    return Asset<TexturePtr>(key, v, ctx_.textures,
-                             [](AssetResolver& r, const std::string& n) { return r.FindTexture(n); });
+bool TemplateFields::Decode(const Json& j, TexturePtr& v, std::string_view where) {
+    return DecodeAsset(j, v, ctx_.textures, [](AssetResolver& r, const std::string& n) { return r.FindTexture(n); },
+                       where);
 }
 
-bool TemplateFields::Field(std::string_view key, std::shared_ptr<Material>& v) {
-    return Asset<std::shared_ptr<Material>>(key, v, ctx_.materials,
-                              [](AssetResolver& r, const std::string& n) { return r.FindMaterial(n); });
+bool TemplateFields::Decode(const Json& j, std::shared_ptr<Material>& v, std::string_view where) {
+    return DecodeAsset(j, v, ctx_.materials,
+                       [](AssetResolver& r, const std::string& n) { return r.FindMaterial(n); }, where);
+}
+
+bool TemplateFields::Decode(const Json& j, AudioClipPtr& v, std::string_view where) {
+    return DecodeAsset(j, v, ctx_.clips, [](AssetResolver& r, const std::string& n) { return r.FindAudioClip(n); },
+                       where);
 }
 
 bool TemplateFields::Font(std::string_view key, std::string& v) {
@@ -286,32 +335,55 @@ std::string TemplateFields::ObjectPath(const GameObject* root, const GameObject*
     return root->transform()->Find(names) == target->transform() ? names : indices;
 }
 
+Json TemplateFields::EncodeRef(const GameObject* target, std::string_view where) {
+    if (!target) return nullptr;
+    std::string path = ObjectPath(ctx_.root, target);
+    if (!path.empty()) return path;
+    if (ctx_.clone)
+        return "$" + std::to_string(target->HandleSlot()) + ":" + std::to_string(target->HandleGeneration());
+    if (ctx_.report) ctx_.report(type_ + "." + std::string(where) + " points outside the template; not written");
+    return nullptr;
+}
+
+bool TemplateFields::DecodeRef(const Json& j, std::string& path, std::string_view where) {
+    if (j.is_null()) {
+        path.clear();
+        return true;
+    }
+    if (j.is_string()) {
+        path = j.get<std::string>();
+        return true;
+    }
+    Invalid(where);
+    return false;
+}
+
 void TemplateFields::RefObject(std::string_view key, GameObject* current, std::function<void(GameObject*)> set) {
     if (writing()) {
-        if (!current) {
-            WriteRaw(key, nullptr);
-            return;
-        }
-        std::string path = ObjectPath(ctx_.root, current);
-        if (!path.empty())
-            WriteRaw(key, path);
-        else if (ctx_.clone)
-            WriteRaw(key,
-                     "$" + std::to_string(current->HandleSlot()) + ":" + std::to_string(current->HandleGeneration()));
-        else {
-            WriteRaw(key, nullptr);
-            if (ctx_.report) ctx_.report(type_ + "." + std::string(key) + " points outside the template; not written");
-        }
+        WriteRaw(key, EncodeRef(current, key));
         return;
     }
     const Json* j = Raw(key);
-    if (!j) return;
-    if (j->is_null())
-        ctx_.pending.push_back({ctx_.base, "", std::move(set)});
-    else if (j->is_string())
-        ctx_.pending.push_back({ctx_.base, j->get<std::string>(), std::move(set)});
-    else
-        Invalid(key);
+    std::string path;
+    if (!j || !DecodeRef(*j, path, key)) return;
+    ctx_.pending.push_back({ctx_.base, {std::move(path)}, false,
+                            [set = std::move(set)](const std::vector<GameObject*>& targets) { set(targets[0]); }});
+}
+
+bool TemplateFields::RefObjects(std::string_view key, const std::vector<GameObject*>& current,
+                                std::function<void(const std::vector<GameObject*>&)> set) {
+    if (writing()) {
+        Json list = Json::array();
+        for (std::size_t i = 0; i < current.size(); ++i) list.push_back(EncodeRef(current[i], EntryName(key, i)));
+        WriteRaw(key, std::move(list));
+        return true;
+    }
+    const Json* j = ListAt(key);
+    if (!j) return false;
+    std::vector<std::string> paths(j->size());
+    for (std::size_t i = 0; i < j->size(); ++i) DecodeRef((*j)[i], paths[i], EntryName(key, i));
+    ctx_.pending.push_back({ctx_.base, std::move(paths), true, std::move(set)});
+    return true;
 }
 
 }  // namespace engine

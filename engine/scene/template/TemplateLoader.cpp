@@ -397,13 +397,18 @@ void TemplateLoader::ReadComponent(Component& c, const std::string& type, const 
 void TemplateLoader::ResolveRefs(TemplateContext& ctx, std::size_t first) {
     for (std::size_t i = first; i < ctx.pending.size(); ++i) {
         auto& ref = ctx.pending[i];
-        // An empty path is "none".
-        GameObject* target = ref.path.empty() ? nullptr : FindBelow(ref.base, ref.path, ctx.clone);
-        if (!ref.path.empty() && !target) {
-            Report("reference '" + ref.path + "' not found");
-            continue;
+        std::vector<GameObject*> targets;
+        bool missing = false;
+        for (const std::string& path : ref.paths) {
+            // An empty path is "none".
+            GameObject* target = path.empty() ? nullptr : FindBelow(ref.base, path, ctx.clone);
+            if (!path.empty() && !target) {
+                Report("reference '" + path + "' not found");
+                missing = true;
+            }
+            targets.push_back(target);
         }
-        ref.set(target);
+        if (ref.list || !missing) ref.set(targets);
     }
     ctx.pending.erase(ctx.pending.begin() + static_cast<std::ptrdiff_t>(first), ctx.pending.end());
 }

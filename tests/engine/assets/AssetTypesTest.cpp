@@ -177,4 +177,42 @@ TEST(AssetTypes, ShaderNamesMapToRenderModes) {
     for (const auto& [shader, mode] : cases) EXPECT_EQ(Material::ModeForShader(shader), mode) << shader;
 }
 
+TEST(AssetTypes, HighlightMaterialsNameTheirHoleAndCountChanges) {
+    const std::pair<const char*, HoleShape> shapes[] = {
+        {"Custom/HighlightRect", HoleShape::Rectangle},
+        {"UI/Highlight", HoleShape::Rectangle},
+        {"Custom/HighlightCircle", HoleShape::Circle},
+        {"Custom/circle", HoleShape::None},
+        {"UI/Default", HoleShape::None},
+    };
+    for (const auto& [shader, shape] : shapes) EXPECT_EQ(Material::HoleShapeForShader(shader), shape) << shader;
+
+    std::string json = R"({"shader": "Custom/HighlightCircle", "floats": {"_Silder": 120, "_Width": 30},
+                           "vectors": {"_Center": [10, -20, 0, 0]}})";
+    auto m = Material::Decode({"materials/circle_mask.mat", {json.begin(), json.end()}, {}, {}});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->renderMode(), RenderMode::Normal);
+    MaterialHole hole = m->hole();
+    EXPECT_EQ(hole.shape, HoleShape::Circle);
+    EXPECT_EQ(hole.center, (Vector2{10, -20}));
+    EXPECT_EQ(hole.radius, 120);
+    EXPECT_EQ(hole.width, 30);
+    EXPECT_EQ(hole.height, 0) << "a missing property reads 0";
+
+    // Graphics rebuild when the count moves, so a write of the same value must not move it.
+    std::uint64_t v = m->version();
+    m->SetFloat("_Silder", 120);
+    m->SetVector("_Center", {10, -20, 0, 0});
+    EXPECT_EQ(m->version(), v);
+    m->SetFloat("_Silder", 60);
+    EXPECT_GT(m->version(), v);
+    v = m->version();
+    m->SetVector("_Center", {0, 0, 0, 0});
+    EXPECT_GT(m->version(), v);
+    v = m->version();
+    m->SetShader("Custom/HighlightRect");
+    EXPECT_GT(m->version(), v);
+    EXPECT_EQ(m->hole().shape, HoleShape::Rectangle);
+}
+
 }  // namespace

@@ -21,9 +21,9 @@ TEST(Platform, DesktopSetOwnsItsDataFolderAlone) {
     DesktopOptions options;
     options.dataDir = dir / "data";
     options.programFolder = SPIDER_BINARY_DIR;
-    std::string error;
-    auto platform = Platform::CreateDesktop(options, error);
-    ASSERT_TRUE(platform) << error;
+    auto created = Platform::CreateDesktop(options);
+    ASSERT_TRUE(created) << created.error().message;
+    auto platform = std::move(created).value();
     EXPECT_EQ(Application::persistentDataPath(), dir / "data");
     EXPECT_EQ(Application::streamingAssetsPath(), SPIDER_BINARY_DIR);
 
@@ -32,14 +32,14 @@ TEST(Platform, DesktopSetOwnsItsDataFolderAlone) {
     EXPECT_TRUE(Files::Exists(dir / "data/stored_settings.json"));
     EXPECT_TRUE(platform->resources().Load<TextAsset>("builds_local")) << "the build's resources are found";
 
-    std::string second;
-    EXPECT_FALSE(Platform::CreateDesktop(options, second));
-    EXPECT_NE(second.find("already running"), std::string::npos) << second;
+    auto second = Platform::CreateDesktop(options);
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().code, ErrorCode::InUse) << second.error().message;
 
     platform.reset();
-    auto again = Platform::CreateDesktop(options, error);
-    ASSERT_TRUE(again) << error;
-    EXPECT_EQ(again->settings().GetString("Language"), "French");
+    auto again = Platform::CreateDesktop(options);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_EQ(again.value()->settings().GetString("Language"), "French");
     Application::Reset();
 }
 

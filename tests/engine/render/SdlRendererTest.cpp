@@ -52,10 +52,10 @@ void AddRect(DrawList& list, float x, float y, float w, float h, Color c, Textur
 class SdlRendererTest : public ::testing::Test {
 protected:
     void Open(int w, int h) {
-        std::string error;
         renderer.reset();
-        target = OffscreenTarget::Create(w, h, &error);
-        ASSERT_TRUE(target) << error;
+        auto created = OffscreenTarget::Create(w, h);
+        ASSERT_TRUE(created) << created.error().message;
+        target = std::move(created).value();
         renderer = std::make_unique<SdlRenderer>(target->renderer(), fonts);
         GameArea a = renderer->Area();
         list.width = a.width;
@@ -291,8 +291,8 @@ TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheOutputSize) {
     renderer->Render(list);
     Texture shot = renderer->ReadPixels();
     auto path = std::filesystem::temp_directory_path() / "spider_render_test.png";
-    std::string error;
-    ASSERT_TRUE(PngFile::Save(shot, path.string(), &error)) << error;
+    auto saved = PngFile::Save(shot, path.string());
+    ASSERT_TRUE(saved) << saved.error().message;
     auto back = PngFile::Load(path.string());
     std::filesystem::remove(path);
     ASSERT_TRUE(back);
@@ -303,7 +303,13 @@ TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheOutputSize) {
     EXPECT_TRUE(Near(At(*back, 1, 100), {0, 0, 0, 255}));
     EXPECT_TRUE(Near(At(*back, 60, 100), {255, 255, 255, 255}));
     EXPECT_FALSE(PngFile::Load("/nonexistent/file.png"));
-    EXPECT_FALSE(PngFile::Save(Texture{}, path.string(), &error));
+    auto empty = PngFile::Save(Texture{}, path.string());
+    ASSERT_FALSE(empty);
+    EXPECT_EQ(empty.error().code, ErrorCode::Invalid);
+    auto unwritable = PngFile::Save(shot, "/nonexistent/folder/shot.png");
+    ASSERT_FALSE(unwritable);
+    EXPECT_EQ(unwritable.error().code, ErrorCode::Io);
+    EXPECT_FALSE(unwritable.error().message.empty());
 }
 
 }  // namespace

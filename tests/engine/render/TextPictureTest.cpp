@@ -26,9 +26,9 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         Screen::SetSize(kWidth, kHeight);
-        std::string error;
-        target = OffscreenTarget::Create(kWidth, kHeight, &error);
-        ASSERT_TRUE(target) << error;
+        auto created = OffscreenTarget::Create(kWidth, kHeight);
+        ASSERT_TRUE(created) << created.error().message;
+        target = std::move(created).value();
         renderer = std::make_unique<SdlRenderer>(target->renderer(), fonts);
         UiSystem::Of(*world).SetFontLibrary(&fonts);
         UiRenderService::Of(*world).SetRenderer(renderer.get());

@@ -142,3 +142,41 @@ TEST_F(TransformTest, ComponentLookups) {
     EXPECT_EQ(root->GetComponentsInChildren<Base>().size(), 2u);
     EXPECT_EQ(d->GetComponentInParent<Transform>(), leaf->transform());
 }
+
+TEST_F(TransformTest, RotateAroundSwingsThePositionAndTurnsTheRotation) {
+    auto* parent = GameObject::Create("parent");
+    parent->transform()->SetLocalPosition({5, -3, 0});
+    parent->transform()->SetLocalScale({2, 2, 1});
+    parent->transform()->SetLocalEulerAngles({0, 0, 30});
+    struct Case {
+        const char* name;
+        GameObject* node;
+    } cases[] = {
+        {"root node", GameObject::Create("plain")},
+        {"under a turned, scaled parent", Child(parent, "child")},
+        {"UI node", Child(parent, "ui", true)},
+    };
+    for (auto& c : cases) {
+        Transform* t = c.node->transform();
+        t->SetPosition({4, 2, 0});
+        Vector3 right = t->TransformVector({1, 0, 0});
+        t->RotateAround({1, 1, 0}, {0, 0, 1}, 90);
+        // (3, 1) from the point turns to (-1, 3).
+        ExpectNear(t->position(), {0, 4, 0});
+        ExpectNear(t->TransformVector({1, 0, 0}), {-right.y, right.x, right.z});
+        for (int i = 0; i < 3; ++i) t->RotateAround({1, 1, 0}, {0, 0, 1}, 90);
+        ExpectNear(t->position(), {4, 2, 0});
+        ExpectNear(t->TransformVector({1, 0, 0}), right);
+    }
+
+    // About an axis the parent is not turned about: the turn is a world one.
+    auto* turned = GameObject::Create("turned");
+    turned->transform()->SetLocalEulerAngles({0, 0, 90});
+    Transform* t = Child(turned, "flip")->transform();
+    t->SetPosition({1, 0, 0});
+    t->RotateAround({0, 0, 0}, {0, 2, 0}, 90);  // the axis need not be unit length
+    ExpectNear(t->position(), {0, 0, -1});
+    ExpectNear(t->TransformVector({0, 1, 0}), {0, 0, 1});
+    t->RotateAround({0, 0, 0}, {0, 0, 0}, 45);  // no axis: nothing moves
+    ExpectNear(t->position(), {0, 0, -1});
+}

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/InstanceLock.h"
@@ -31,6 +32,37 @@ TEST(Files, ReplaceWholeCreatesFoldersAndLeavesOnlyTheNewContent) {
     EXPECT_FALSE(Files::Exists(Files::TemporaryPathFor(path)));
     ASSERT_TRUE(Files::AppendText(path, "+more"));
     EXPECT_EQ(Files::ReadText(path), "short+more");
+}
+
+// Writers return their failure with the path and the system's reason, and
+// leave the reporting to the caller: nothing is logged.
+TEST(Files, WritersThatFailSayWhereAndWhyWithoutLogging) {
+    TempFolder dir;
+    ASSERT_TRUE(Files::CreateDirectories(dir / "folder"));
+    ASSERT_TRUE(Files::ReplaceWhole(dir / "file", std::string("-")));
+    struct Case {
+        const char* what;
+        engine::Result<> result;
+        std::string message;
+    };
+    engine::LogCapture log;
+    const Case cases[] = {
+        {"a folder replaced by a file", Files::ReplaceWhole(dir / "folder", std::string("x")),
+         "cannot replace " + (dir / "folder") + ": Is a directory"},
+        {"bytes under a file", Files::ReplaceWhole(dir / "file/x.bin", std::vector<std::uint8_t>{1}),
+         "cannot create the folder " + (dir / "file") + ": Not a directory"},
+        {"appending to a folder", Files::AppendText(dir / "folder", "x"),
+         "cannot append to " + (dir / "folder") + ": Is a directory"},
+        {"a folder where a file is", Files::CreateDirectories(dir / "file"),
+         "cannot create the folder " + (dir / "file") + ": Not a directory"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.result) << c.what;
+        EXPECT_EQ(c.result.error().code, engine::ErrorCode::Io) << c.what;
+        EXPECT_EQ(c.result.error().message, c.message) << c.what;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(Files::ReadText(dir / "file"), "-");
 }
 
 TEST(Files, ReadingAFolderAsAFileFails) {
@@ -103,18 +135,31 @@ TEST(InstanceLock, SecondStartOnTheSameFolderFailsUntilTheFirstEnds) {
     TempFolder dir;
     const std::string folder = dir / "data";
     auto first = InstanceLock::Acquire(folder);
-    ASSERT_TRUE(first.lock) << first.error;
+    ASSERT_TRUE(first) << first.error().message;
     EXPECT_TRUE(Files::Exists(folder + "/" + InstanceLock::kFileName));
 
+    engine::LogCapture log;
     auto second = InstanceLock::Acquire(folder);
-    EXPECT_FALSE(second.lock);
-    EXPECT_NE(second.error.find("already running"), std::string::npos) << second.error;
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().code, engine::ErrorCode::InUse);
+    EXPECT_EQ(second.error().message, "another spider is already running with the data folder " + folder);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << "the caller reports it";
 
     auto other = InstanceLock::Acquire(dir / "other");
-    EXPECT_TRUE(other.lock) << "another data folder is another game";
+    EXPECT_TRUE(other) << "another data folder is another game";
 
-    first.lock.reset();
-    EXPECT_TRUE(InstanceLock::Acquire(folder).lock);
+    first.value().reset();
+    EXPECT_TRUE(InstanceLock::Acquire(folder));
+}
+
+TEST(InstanceLock, AFolderThatCannotBeMadeIsAnIoFailureNotInUse) {
+    TempFolder dir;
+    ASSERT_TRUE(Files::ReplaceWhole(dir / "taken", std::string("a file")));
+    auto locked = InstanceLock::Acquire(dir / "taken/data");
+    ASSERT_FALSE(locked);
+    EXPECT_EQ(locked.error().code, engine::ErrorCode::Io);
+    EXPECT_EQ(locked.error().message.rfind("cannot create the data folder " + (dir / "taken/data") + ": ", 0), 0u)
+        << locked.error().message;
 }
 
 }  // namespace

@@ -155,9 +155,10 @@ TEST(KeyValueStore, FailedSaveKeepsTheOldFileAndTheValues) {
     // A folder where the temporary file must go makes the write fail, also for root.
     std::filesystem::create_directory(Files::TemporaryPathFor(file));
     store.SetString("k", "v2");
-    engine::LogCapture log;
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "saving"));
+    auto saved = store.Save();
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error().code, engine::ErrorCode::Io);
+    EXPECT_NE(saved.error().message.find(Files::TemporaryPathFor(file)), std::string::npos) << saved.error().message;
     EXPECT_EQ(ReadAll(file), before);
     EXPECT_EQ(store.GetString("k"), "v2");
 

@@ -122,3 +122,28 @@ TEST_F(UiTweensTest, ADestroyedGraphicEndsItsTween) {
     EXPECT_TRUE(trace.empty());
 }
 
+
+TEST_F(UiTweensTest, SizeDeltaTweenResizesTheRectangleAndItsStretchedChildren) {
+    auto* box = Add<Image>("box")->rectTransform();
+    box->SetSizeDelta({100, 40});
+    auto* fill = GameObject::CreateUI("fill")->rectTransform();
+    fill->SetParent(box, false);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({-10, -10});
+    Tween grow = DOSizeDelta(box, {300, 80}, 1.0f).SetEase(Ease::Linear);
+    Step(0.25);
+    EXPECT_NEAR(box->sizeDelta().x, 150, 1e-3);
+    EXPECT_NEAR(box->sizeDelta().y, 50, 1e-3);
+    EXPECT_NEAR(fill->rect().width, 140, 1e-3);
+    Step(0.75);
+    EXPECT_EQ(box->sizeDelta(), (Vector2{300, 80}));
+    EXPECT_FALSE(grow.IsActive());
+
+    Tween shrink = DOSizeDelta(box, {0, 0}, 1.0f).OnComplete(Mark("complete"));
+    Step(0.5);
+    Object::Destroy(box->gameObject());
+    Step(0.5);
+    EXPECT_FALSE(shrink.IsActive());
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(DOSizeDelta(nullptr, {1, 1}, 1.0f).IsActive());
+}

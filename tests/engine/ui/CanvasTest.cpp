@@ -155,3 +155,18 @@ TEST_F(CanvasTest, OverlayPassCanvasesDrawAfterAndAreHitBeforeAllOthers) {
         EXPECT_EQ(hit, std::vector<std::string>(k.drawn.rbegin(), k.drawn.rend()));
     }
 }
+
+TEST_F(CanvasTest, ViewportPointsAreScreenFractionsThroughTheCamera) {
+    auto* cam = GameObject::Create("UI Camera")->AddComponent<Camera>();
+    cam->transform()->SetPosition({1.5f, -2, -10});
+    // At the reference a world unit is 100 pixels: the view is 10.8 x 19.2 units.
+    ExpectNear(cam->ViewportToWorldPoint({0, 0, 10}), {1.5f - 5.4f, -2 - 9.6f, 0});
+    ExpectNear(cam->ViewportToWorldPoint({1, 0.5f, 4}), {1.5f + 5.4f, -2, -6});
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{540, 960}, std::pair{900, 1200}}) {
+        Screen::SetSize(w, h);
+        ExpectNear(cam->ViewportToWorldPoint({0.5f, 0.5f, 10}), {1.5f, -2, 0});
+        ExpectNear(cam->ViewportToWorldPoint({1, 1, 3}), cam->ScreenToWorldPoint({float(w), float(h), 3}));
+        Vector3 screen = cam->WorldToScreenPoint(cam->ViewportToWorldPoint({0.25f, 0.75f, 10}));
+        ExpectNear(screen, {0.25f * w, 0.75f * h, 10});
+    }
+}

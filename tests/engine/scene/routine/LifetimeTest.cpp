@@ -65,6 +65,9 @@ TEST_F(RoutineLifetimeTest, FromKeepsTheLambdaAsLongAsTheRoutineAndNoLonger) {
 }
 
 TEST_F(RoutineLifetimeTest, ALambdaWithCapturesCalledDirectlyIsRefused) {
+#if defined(__clang__) && __clang_major__ < 16
+    GTEST_SKIP() << "this compiler does not hand a lambda coroutine its closure, so the check cannot see it";
+#endif
     auto* owner = Owner();
     bool ran = false;
     auto direct = [&ran]() -> Routine {
@@ -81,7 +84,15 @@ TEST_F(RoutineLifetimeTest, ALambdaWithCapturesCalledDirectlyIsRefused) {
     Step();
     EXPECT_FALSE(ran);
     EXPECT_EQ(trace, (Trace{"went on"}));
-    // Through From it runs; a lambda without captures needs nothing.
+}
+
+TEST_F(RoutineLifetimeTest, ALambdaWithCapturesRunsThroughFromAndOneWithoutNeedsNothing) {
+    auto* owner = Owner();
+    bool ran = false;
+    auto direct = [&ran]() -> Routine {
+        ran = true;
+        co_await NextFrame();
+    };
     owner->StartCoroutine(Routine::From(direct));
     EXPECT_TRUE(ran);
     owner->StartCoroutine([](Trace& t) -> Routine {
