@@ -18,10 +18,10 @@ public:
 
     // Replaces any decoder the type had.
     static void Register(AssetType type, Decoder decoder);
-    // T's own `static std::shared_ptr<T> Decode(const AssetData&)`.
+    // A decoder of T, under T's asset type.
     template <typename T>
-    static void Register() {
-        Register(AssetTypeOf<T>::kType, [](const AssetData& data) -> std::shared_ptr<void> { return T::Decode(data); });
+    static void Register(std::shared_ptr<T> (*decode)(const AssetData&)) {
+        Register(AssetTypeOf<T>::kType, [decode](const AssetData& data) -> std::shared_ptr<void> { return decode(data); });
     }
     // Empty when nothing is registered for the type.
     static Decoder Find(AssetType type);

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/scene/Component.h"
 

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/assets/AssetDecoders.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipDecoder.h"
 #include "engine/audio/SilentDevice.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -9,7 +9,7 @@
 namespace engine {
 
 AudioSystem::AudioSystem(World& world) : world_(world), device_(std::make_unique<SilentDevice>()) {
-    AssetDecoders::Register<AudioClip>();
+    AssetDecoders::Register<AudioClip>(&AudioClipDecoder::Decode);
     // Early in the frame: a sound that ended by now is no longer playing in Update.
     phaseToken_ =
         world_.AddPhaseHandler(FramePhase::Input, [this] { device_->Update(Time::unscaledDeltaTimeAsDouble()); });

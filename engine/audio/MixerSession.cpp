@@ -1,6 +1,6 @@
 #include "engine/audio/MixerSession.h"
 
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #pragma once
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Template.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 

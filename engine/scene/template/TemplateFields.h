@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"

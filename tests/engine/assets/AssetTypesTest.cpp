@@ -1,11 +1,12 @@
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/Font.h"
 #include "engine/assets/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipDecoder.h"
 #include "engine/render/Texture.h"
 #include "engine/core/Log.h"
 
@@ -23,7 +24,7 @@ namespace {
 std::array<float, 4> Border(const Sprite& s) { return {s.border[0], s.border[1], s.border[2], s.border[3]}; }
 
 std::shared_ptr<AssetPack> PackOfAllTypes() {
-    AssetDecoders::Register<AudioClip>();  // as the audio system does when it starts
+    AssetDecoders::Register<AudioClip>(&AudioClipDecoder::Decode);  // as the audio system does when it starts
     PackWriter w;
     auto png = ImageCodec::EncodePng(SmallImage());
     auto jpeg = ImageCodec::EncodeJpeg(SmallImage());
@@ -157,7 +158,7 @@ TEST(AssetTypes, ATypeLoadsOnceItsDecoderIsRegistered) {
     }
     EXPECT_TRUE(pack->LoadAsset<TextAsset>("texts/bom")) << "other types are unaffected";
 
-    AssetDecoders::Register<AudioClip>();
+    AssetDecoders::Register<AudioClip>(&AudioClipDecoder::Decode);
     auto click = pack->LoadAsset<AudioClip>("click");
     ASSERT_TRUE(click);
     EXPECT_EQ(click->path(), "sounds/click.wav");

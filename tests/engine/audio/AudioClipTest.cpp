@@ -1,7 +1,8 @@
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/PackWriter.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipDecoder.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -61,7 +62,7 @@ TEST(AudioClipTest, DecodesWavOggAndMp3ToTheirLength) {
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.bytes.empty()) << c.name;
-        auto clip = AudioClip::Decode(c.name, c.bytes);
+        auto clip = AudioClipDecoder::Decode(c.name, c.bytes);
         ASSERT_TRUE(clip) << c.name;
         EXPECT_EQ(clip->name(), "tone");  // the file name without extension, as assets are named
         EXPECT_EQ(clip->path(), c.name);
@@ -85,7 +86,7 @@ TEST(AudioClipTest, BytesThatAreNoSoundGiveNoClip) {
     };
     for (const auto& [name, bytes] : cases) {
         LogCapture log;
-        EXPECT_EQ(AudioClip::Decode(name, bytes), nullptr) << name;
+        EXPECT_EQ(AudioClipDecoder::Decode(name, bytes), nullptr) << name;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, name)) << name;
     }
 }
@@ -128,12 +129,12 @@ namespace {
 // stops clips from decoding, and a real device keeps the same timeline.
 TEST(SdlMixerDeviceTest, OpensOrFailsCleanlyAndDecodingGoesOn) {
     LogCapture log;
-    ASSERT_TRUE(AudioClip::Decode("before.wav", MakeWav(8000, 0.1)));
+    ASSERT_TRUE(AudioClipDecoder::Decode("before.wav", MakeWav(8000, 0.1)));
     std::string error;
     {
         auto device = SdlMixerDevice::Open(&error);
         if (device) {
-            auto clip = AudioClip::Decode("tone.wav", MakeWav(22050, 0.2));
+            auto clip = AudioClipDecoder::Decode("tone.wav", MakeWav(22050, 0.2));
             ASSERT_TRUE(clip);
             auto v = device->Play(clip, false, 0);  // inaudible
             EXPECT_TRUE(device->Update(0.1).empty());
@@ -142,7 +143,7 @@ TEST(SdlMixerDeviceTest, OpensOrFailsCleanlyAndDecodingGoesOn) {
             EXPECT_FALSE(error.empty());
         }
     }
-    EXPECT_TRUE(AudioClip::Decode("after.wav", MakeWav(8000, 0.1)));
+    EXPECT_TRUE(AudioClipDecoder::Decode("after.wav", MakeWav(8000, 0.1)));
 }
 
 }  // namespace

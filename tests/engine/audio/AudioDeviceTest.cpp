@@ -1,4 +1,4 @@
-#include "engine/audio/AudioClip.h"
+#include "engine/assets/AudioClip.h"
 #include "engine/audio/SilentDevice.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "engine/assets/AudioClip.h"
 #include "engine/assets/Material.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"

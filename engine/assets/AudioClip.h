@@ -1,11 +1,8 @@
 #pragma once
 #include "engine/assets/Asset.h"
-#include "engine/assets/AssetData.h"
-#include "engine/assets/AssetTypeOf.h"
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,8 @@ namespace engine {
 
 // A sound, decoded once into 16-bit stereo samples at the mixer's rate, so
 // any device can play it without converting. Also the asset type packs load
-// sounds as; name() is the file name without its extension.
+// sounds as, once the audio layer has registered its decoder
+// (AudioClipDecoder); name() is the file name without its extension.
 class AudioClip final : public Asset {
 public:
     static constexpr AssetType kType = AssetType::AudioClip;
@@ -23,11 +21,9 @@ public:
     // A clip of silence with a length (tests, stand-ins): lengthSamples
     // sample frames at frequency.
     static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
-    // WAV, OGG or MP3 bytes through SDL_mixer; null (and a log line naming
-    // path) when the bytes are none of those.
-    static std::shared_ptr<AudioClip> Decode(std::string path, std::span<const std::uint8_t> bytes);
-    // The asset decoder; the audio system registers it with AssetDecoders.
-    static std::shared_ptr<AudioClip> Decode(const AssetData& data) { return Decode(data.path, data.bytes); }
+    // Decoded samples, interleaved kChannels x S16 at kFrequency; the length
+    // follows from them.
+    static std::shared_ptr<AudioClip> FromSamples(std::string path, std::vector<std::int16_t> pcm);
 
     explicit AudioClip(std::string path) : Asset(std::move(path)) {}
     AssetType Type() const override { return kType; }
@@ -49,10 +45,5 @@ private:
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
-
-template <>
-struct AssetTypeOf<AudioClip> {
-    static constexpr AssetType kType = AudioClip::kType;
-};
 
 }  // namespace engine
