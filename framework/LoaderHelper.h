@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/assets/AssetContainer.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Tarnwick::Helpers {
+
+// The one asset lookup by name: loaded packs first, in load order, then the
+// built-in resources. This is its least form; pack loading and the broad
+// lookups come with the asset framework.
+class LoaderHelper {
+public:
+    template <typename T>
+    static std::shared_ptr<T> GetAsset(std::string_view fileName) {
+        std::string name;
+        engine::AssetContainer* holder = Holder(fileName, name);
+        return holder ? holder->LoadAsset<T>(name) : nullptr;
+    }
+
+private:
+    // The container to load `fileName` from, and the name to load it by
+    // there; null when the name is empty.
+    static engine::AssetContainer* Holder(std::string_view fileName, std::string& name);
+};
+
+}  // namespace Tarnwick::Helpers
