@@ -162,7 +162,7 @@ bool Backend::SaveScreenshot(const std::string& path, std::string& error) {
     return PngFile::Save(frame, path, &error);
 }
 
-TtfFontLibrary& Backend::fonts() { return impl_->fonts; }
+FontLibrary& Backend::fonts() { return impl_->fonts; }
 
 const char* Backend::audioDeviceName() const { return impl_->audioName.c_str(); }
 

@@ -7,7 +7,6 @@
 namespace engine {
 class World;
 class FontLibrary;
-class TtfFontLibrary;
 }  // namespace engine
 
 namespace spider::app {
@@ -40,7 +39,8 @@ public:
     // Writes the last frame as PNG.
     bool SaveScreenshot(const std::string& path, std::string& error);
 
-    engine::TtfFontLibrary& fonts();
+    // The fonts the UI measures with and the renderer draws; game code registers into them.
+    engine::FontLibrary& fonts();
     const char* audioDeviceName() const;
 
 private:

@@ -16,7 +16,7 @@ struct Preview::Impl {
 };
 
 std::unique_ptr<Preview> Preview::Load(engine::World& world, const std::string& templateFile,
-                                       const std::string& packFolder, engine::TtfFontLibrary& fonts,
+                                       const std::string& packFolder, engine::FontLibrary& fonts,
                                        std::string& error) {
     engine::TemplatePtr tmpl = engine::TemplateLoader::LoadFile(templateFile);
     if (!tmpl) {

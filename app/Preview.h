@@ -3,7 +3,7 @@
 #include <string>
 
 namespace engine {
-class TtfFontLibrary;
+class FontLibrary;
 class World;
 }  // namespace engine
 
@@ -17,7 +17,7 @@ public:
     // Null, with the reason in error, when the file is no template (or the
     // program was built without the UI layer).
     static std::unique_ptr<Preview> Load(engine::World& world, const std::string& templateFile,
-                                         const std::string& packFolder, engine::TtfFontLibrary& fonts,
+                                         const std::string& packFolder, engine::FontLibrary& fonts,
                                          std::string& error);
 
 private:
