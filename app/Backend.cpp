@@ -155,7 +155,7 @@ Result<> Backend::SaveScreenshot(const std::string& path) {
     return PngFile::Save(frame, path);
 }
 
-TtfFontLibrary& Backend::fonts() { return impl_->fonts; }
+FontLibrary& Backend::fonts() { return impl_->fonts; }
 
 const char* Backend::audioDeviceName() const { return impl_->audioName.c_str(); }
 

@@ -8,7 +8,6 @@
 namespace engine {
 class World;
 class FontLibrary;
-class TtfFontLibrary;
 }  // namespace engine
 
 namespace spider::app {
@@ -39,7 +38,8 @@ public:
     // Writes the last frame as PNG.
     engine::Result<> SaveScreenshot(const std::string& path);
 
-    engine::TtfFontLibrary& fonts();
+    // The fonts the UI measures with and the renderer draws; game code registers into them.
+    engine::FontLibrary& fonts();
     const char* audioDeviceName() const;
 
 private:

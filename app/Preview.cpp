@@ -17,7 +17,7 @@ struct Preview::Impl {
 };
 
 engine::Result<std::unique_ptr<Preview>> Preview::Load(engine::World& world, const std::string& templateFile,
-                                                       const std::string& packFolder, engine::TtfFontLibrary& fonts) {
+                                                       const std::string& packFolder, engine::FontLibrary& fonts) {
     // The template loader says why only in its log, naming the file.
     HeldLog log;
     auto fail = [&](const char* otherwise) {

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace engine {
-class TtfFontLibrary;
+class FontLibrary;
 class World;
 }  // namespace engine
 
@@ -19,7 +19,7 @@ public:
     // ErrorCode::Invalid, with a message that names the file, when the file
     // is no template or the template does not build.
     static engine::Result<std::unique_ptr<Preview>> Load(engine::World& world, const std::string& templateFile,
-                                                         const std::string& packFolder, engine::TtfFontLibrary& fonts);
+                                                         const std::string& packFolder, engine::FontLibrary& fonts);
 
 private:
     struct Impl;

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
-#include "engine/render/sdl/TtfFontLibrary.h"
+#include "engine/render/FontLibrary.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +32,7 @@ std::string ShippedAssets::ShippedFolder() {
 
 bool ShippedAssets::Found(const std::string& packFolder) { return !PackFiles(packFolder).empty(); }
 
-ShippedAssets::ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts) : fonts_(fonts) {
+ShippedAssets::ShippedAssets(const std::string& packFolder, engine::FontLibrary& fonts) : fonts_(fonts) {
     for (const auto& f : PackFiles(packFolder)) {
         if (auto pack = engine::AssetPack::LoadFromFile(f.string())) packs_.push_back(std::move(pack));
         else engine::Log::Warning("pack " + f.string() + " does not load; skipped");
@@ -66,10 +66,10 @@ engine::TemplatePtr ShippedAssets::FindTemplate(const std::string& name) {
 }
 
 std::string ShippedAssets::FontName(const std::string& name) {
-    if (!name.empty() && !fonts_.HasFont(name) && fontsTried_.insert(name).second) {
+    if (!name.empty() && !fonts_.Has(name) && fontsTried_.insert(name).second) {
         for (auto& pack : packs_) {
             auto font = pack->LoadAsset<engine::Font>(name);
-            if (font && fonts_.RegisterFont(name, font->bytes())) break;
+            if (font && fonts_.Register(name, font->bytes())) break;
         }
     }
     return name;

@@ -10,7 +10,7 @@
 namespace engine {
 class AssetPack;
 class Template;
-class TtfFontLibrary;
+class FontLibrary;
 }  // namespace engine
 
 namespace spider::app {
@@ -18,10 +18,10 @@ namespace spider::app {
 // The shipped packs as the app's own screens see them (the template preview,
 // the house-ad panel, and the templates they nest): every pack in the folder,
 // searched in name order. Fonts a template names are registered with the
-// renderer's font library from the packs as they are met.
+// font library from the packs as they are met.
 class ShippedAssets final : public engine::AssetResolver {
 public:
-    ShippedAssets(const std::string& packFolder, engine::TtfFontLibrary& fonts);
+    ShippedAssets(const std::string& packFolder, engine::FontLibrary& fonts);
     ~ShippedAssets() override;
 
     // The packs shipped with the program: a folder beside the executable.
@@ -38,7 +38,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<engine::AssetPack>> packs_;
-    engine::TtfFontLibrary& fonts_;
+    engine::FontLibrary& fonts_;
     std::set<std::string> fontsTried_;
 };
 

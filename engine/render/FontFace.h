@@ -1,13 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <memory>
-#include <string>
 
 namespace engine {
 
 struct GlyphMetrics {
     float advance = 0;  // pixels at the requested size
-    bool present = true;
+    bool present = true;  // false: the face lacks it and would draw its missing-glyph box
 };
 
 // Font metrics as the text layout needs them. The SDL back-end measures real
@@ -30,13 +28,6 @@ public:
     }
     float Ascent(float pixelSize) const override { return pixelSize * 0.8f; }
     float Descent(float pixelSize) const override { return pixelSize * 0.2f; }
-};
-
-// Looks fonts up by asset name; falls back to a default face.
-class FontLibrary {
-public:
-    virtual ~FontLibrary() = default;
-    virtual const FontFace& Face(const std::string& fontName) const = 0;
 };
 
 }  // namespace engine

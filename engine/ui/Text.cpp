@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kUnbounded = std::numeric_limits<float>::max() / 4;
 
-bool SameStyle(const TextGlyph& a, const TextGlyph& b) { return a.size == b.size && a.bold == b.bold; }
+bool SameStyle(const TextGlyph& a, const TextGlyph& b) {
+    return a.size == b.size && a.bold == b.bold && a.face == b.face;
+}
 
 }  // namespace
 
@@ -87,12 +89,12 @@ void Text::SetSupportRichText(bool v) {
     Changed();
 }
 
-const FontFace& Text::Face() const { return UiSystem::Of(world()).Face(font_); }
+std::vector<FontRef> Text::FallbackOrder() const { return UiSystem::Of(world()).fonts().FallbackOrder(font_); }
 
-TextLayoutResult Text::LayoutAt(int size, Rect rect, bool wrap, bool truncate) const {
+TextLayoutResult Text::LayoutAt(std::span<const FontRef> faces, int size, Rect rect, bool wrap, bool truncate) const {
     bool bold = fontStyle_ == FontStyle::Bold || fontStyle_ == FontStyle::BoldAndItalic;
     auto runs = ParseTextMarkup(text_, richText_, static_cast<float>(size), bold, color());
-    TextLayoutSettings s{&Face(), alignment_, lineSpacing_, wrap, truncate};
+    TextLayoutSettings s{faces, alignment_, lineSpacing_, wrap, truncate};
     return LayoutText(runs, s, rect);
 }
 
@@ -102,6 +104,7 @@ const TextLayoutResult& Text::layout() {
     if (!layoutDirty_ && r == layoutRect_ && fonts == layoutFonts_) return layout_;
     bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     bool truncate = verticalOverflow_ == VerticalWrapMode::Truncate;
+    faces_ = FallbackOrder();
     resolvedSize_ = fontSize_;
     if (bestFit_) {
         // The largest size in range that fits, found by halving.
@@ -109,7 +112,7 @@ const TextLayoutResult& Text::layout() {
         resolvedSize_ = lo;
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
-            if (LayoutAt(mid, r, wrap, false).fits) {
+            if (LayoutAt(faces_, mid, r, wrap, false).fits) {
                 resolvedSize_ = mid;
                 lo = mid + 1;
             } else {
@@ -117,7 +120,7 @@ const TextLayoutResult& Text::layout() {
             }
         }
     }
-    layout_ = LayoutAt(resolvedSize_, r, wrap, truncate);
+    layout_ = LayoutAt(faces_, resolvedSize_, r, wrap, truncate);
     layoutDirty_ = false;
     layoutRect_ = r;
     layoutFonts_ = fonts;
@@ -129,12 +132,14 @@ int Text::resolvedFontSize() {
     return resolvedSize_;
 }
 
-float Text::preferredWidth() const { return LayoutAt(fontSize_, {0, 0, kUnbounded, kUnbounded}, false, false).size.x; }
+float Text::preferredWidth() const {
+    return LayoutAt(FallbackOrder(), fontSize_, {0, 0, kUnbounded, kUnbounded}, false, false).size.x;
+}
 
 float Text::preferredHeight() const {
     Rect r = localRect();
     bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
-    return LayoutAt(fontSize_, {0, 0, wrap ? r.width : kUnbounded, kUnbounded}, wrap, false).size.y;
+    return LayoutAt(FallbackOrder(), fontSize_, {0, 0, wrap ? r.width : kUnbounded, kUnbounded}, wrap, false).size.y;
 }
 
 bool Text::MeshStale() const {
@@ -142,8 +147,11 @@ bool Text::MeshStale() const {
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
-    const FontFace& face = Face();
-    for (const TextGlyph& g : layout().glyphs) {
+    const auto& glyphs = layout().glyphs;
+    if (glyphs.empty()) return;
+    // The text's own face boxes every glyph, so lines keep one height.
+    const FontFace& face = *faces_.front().face;
+    for (const TextGlyph& g : glyphs) {
         float x0 = g.origin.x, x1 = g.origin.x + g.advance;
         float y0 = g.origin.y - face.Descent(g.size), y1 = g.origin.y + face.Ascent(g.size);
         UIVertex q[4] = {{{x0, y0, 0}, g.color, {0, 1}},
@@ -161,7 +169,7 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
     const auto& glyphs = layout_.glyphs;
     const auto& verts = mesh.vertices();
     if (glyphs.empty() || verts.size() < 4) return;
-    const FontFace& face = Face();
+    const FontFace& face = *faces_.front().face;  // as OnPopulateMesh boxed the glyphs
     // Glyphs are rasterised at the larger of the two screen scales and the
     // mapping squeezes, turns and mirrors them, so a half-wide label draws
     // half-wide glyphs, not full ones at half spacing.
@@ -183,7 +191,7 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
         if (newRun) {
             cmd = &ctx.list->commands.emplace_back();
             cmd->kind = DrawCommand::Kind::Text;
-            cmd->font = font_;
+            cmd->font = faces_[std::size_t(g.face)].name;  // the face the glyph was measured with
             cmd->pixelSize = g.size * screenScale;
             cmd->bold = g.bold;
             cmd->color = top;

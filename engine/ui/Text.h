@@ -8,8 +8,10 @@
 
 namespace engine {
 
-// A label. Lays its text out with the UI's font metrics and draws glyph runs;
-// the laid-out glyphs are readable for effects. Mesh effects see one quad per
+// A label. Lays its text out with the UI's fonts and draws glyph runs; a
+// glyph its font lacks comes from the next face in the library's fallback
+// order that has it, measured and drawn alike. The laid-out glyphs are
+// readable for effects. Mesh effects see one quad per
 // glyph (bottom-left, top-left, top-right, bottom-right).
 class Text : public Graphic, public ILayoutElement {
 public:
@@ -62,8 +64,8 @@ protected:
 
 private:
     void Changed();
-    TextLayoutResult LayoutAt(int size, Rect rect, bool wrap, bool truncate) const;
-    const FontFace& Face() const;
+    std::vector<FontRef> FallbackOrder() const;
+    TextLayoutResult LayoutAt(std::span<const FontRef> faces, int size, Rect rect, bool wrap, bool truncate) const;
 
     std::string text_;
     std::string font_;
@@ -79,6 +81,7 @@ private:
     bool richText_ = true;
 
     TextLayoutResult layout_;
+    std::vector<FontRef> faces_;  // the faces layout_ was made with; its glyphs index them
     bool layoutDirty_ = true;
     Rect layoutRect_{};
     std::uint64_t layoutFonts_ = 0;

@@ -1,16 +1,20 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
-#include "engine/render/FontFace.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextMarkup.h"
 
+#include <span>
 #include <vector>
 
 namespace engine {
 
 struct TextLayoutSettings {
-    const FontFace* face = nullptr;
+    // Each glyph comes from the first face here that has it, at the run's
+    // weight and then the other; the first face (the text's own) gives the
+    // line metrics and the glyphs no face has.
+    std::span<const FontRef> faces;
     TextAnchor alignment = TextAnchor::UpperLeft;
     float lineSpacing = 1;
     bool wrap = true;              // break lines at the rectangle's width
@@ -23,7 +27,8 @@ struct TextGlyph {
     Vector2 origin;  // pen position on the baseline
     float advance = 0;
     float size = 0;
-    bool bold = false;
+    int face = 0;       // index into the settings' faces: measured and drawn with it
+    bool bold = false;  // the weight measured and drawn, which may differ from the run's
     Color color;
     int line = 0;
 };

@@ -14,19 +14,6 @@
 namespace engine {
 namespace {
 
-class FixedFontLibrary final : public FontLibrary {
-public:
-    const FontFace& Face(const std::string&) const override { return face_; }
-
-private:
-    FixedFontFace face_;
-};
-
-const FontLibrary& DefaultFonts() {
-    static const FixedFontLibrary fonts;
-    return fonts;
-}
-
 // Sibling indices from the world root down: the order canvases appear in the hierarchy.
 std::vector<int> HierarchyKey(const Transform* t) {
     std::vector<int> key;
@@ -56,13 +43,9 @@ UiSystem& UiSystem::Of(World& world) { return world.Service<UiSystem>(); }
 
 UiSystem* UiSystem::Find(World& world) { return world.FindService<UiSystem>(); }
 
-void UiSystem::SetFontLibrary(const FontLibrary* library) {
+void UiSystem::SetFontLibrary(FontLibrary* library) {
     fonts_ = library;
-    ++fontVersion_;
-}
-
-const FontFace& UiSystem::Face(const std::string& fontName) const {
-    return (fonts_ ? *fonts_ : DefaultFonts()).Face(fontName);
+    ++installs_;
 }
 
 void UiSystem::RegisterCanvas(Canvas* canvas) {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Vector2.h"
-#include "engine/render/FontFace.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/scene/Object.h"
 
 #include <cstdint>
@@ -30,11 +30,13 @@ public:
     // Null when the World has no UI yet (for teardown paths that must not create one).
     static UiSystem* Find(World& world);
 
-    // Text metrics come from here; null restores the fixed test metrics.
-    void SetFontLibrary(const FontLibrary* library);
-    const FontFace& Face(const std::string& fontName) const;
-    // Bumped when the library changes, so texts lay out again.
-    std::uint64_t fontVersion() const { return fontVersion_; }
+    // The fonts text is measured with and game code registers into; the app
+    // installs the back-end's. Null restores this World's fixed-metrics library.
+    void SetFontLibrary(FontLibrary* library);
+    FontLibrary& fonts() { return fonts_ ? *fonts_ : static_cast<FontLibrary&>(fixedFonts_); }
+    const FontLibrary& fonts() const { return fonts_ ? *fonts_ : static_cast<const FontLibrary&>(fixedFonts_); }
+    // Changes when the library, its fonts or its default change, so texts lay out again.
+    std::uint64_t fontVersion() const { return (installs_ << 32) + fonts().version(); }
 
     void RegisterCanvas(Canvas* canvas);
     void UnregisterCanvas(Canvas* canvas);
@@ -63,8 +65,9 @@ private:
 
     World& world_;
     std::vector<std::uint64_t> phaseTokens_;
-    const FontLibrary* fonts_ = nullptr;
-    std::uint64_t fontVersion_ = 1;
+    FontLibrary* fonts_ = nullptr;
+    FixedFontLibrary fixedFonts_;
+    std::uint64_t installs_ = 0;
     std::vector<Canvas*> canvases_;
     std::vector<Handle<RectTransform>> pendingLayouts_;
     std::vector<LayoutGroup*> layoutGroups_;

@@ -20,22 +20,12 @@ std::vector<std::uint8_t> ReadFile(const char* path) {
 TtfFontLibrary::TtfFontLibrary() = default;
 TtfFontLibrary::~TtfFontLibrary() = default;
 
-bool TtfFontLibrary::RegisterFont(const std::string& name, std::vector<std::uint8_t> regular,
-                                  std::vector<std::uint8_t> bold) {
-    if (faces_.count(name)) {
-        Log::Warning("font: '" + name + "' is already registered; keeping the first");
-        return false;
-    }
-    auto face = TtfFontFace::Create(std::move(regular), std::move(bold));
-    if (!face) {
-        Log::Error("font: '" + name + "' is not a font that can be opened");
-        return false;
-    }
-    faces_.emplace(name, std::move(face));
-    return true;
+std::unique_ptr<FontFace> TtfFontLibrary::MakeFace(std::vector<std::uint8_t> regular,
+                                                   std::vector<std::uint8_t> bold) const {
+    return TtfFontFace::Create(std::move(regular), std::move(bold));
 }
 
-const TtfFontFace* TtfFontLibrary::SystemDefault() const {
+const FontFace& TtfFontLibrary::BuiltinFace() const {
     if (!systemTried_) {
         systemTried_ = true;
         system_ = TtfFontFace::Create(ReadFile(kSystemRegular), ReadFile(kSystemBold));
@@ -44,20 +34,13 @@ const TtfFontFace* TtfFontLibrary::SystemDefault() const {
             Log::Error(std::string("font: no default font (") + kSystemRegular +
                        "); text gets fixed metrics and is not drawn. Install fonts-dejavu-core.");
     }
-    return system_.get();
-}
-
-const TtfFontFace* TtfFontLibrary::TtfFace(const std::string& fontName) const {
-    if (auto it = faces_.find(fontName); it != faces_.end()) return it->second.get();
-    if (!fontName.empty() && fontName != defaultName_ && reportedMissing_.insert(fontName).second)
-        Log::Warning("font: '" + fontName + "' is not registered; using the default font");
-    if (auto it = faces_.find(defaultName_); it != faces_.end()) return it->second.get();
-    return SystemDefault();
-}
-
-const FontFace& TtfFontLibrary::Face(const std::string& fontName) const {
-    if (const TtfFontFace* face = TtfFace(fontName)) return *face;
+    if (system_) return *system_;
     return fixed_;
+}
+
+const TtfFontFace* TtfFontLibrary::TtfFace(std::string_view fontName) const {
+    // Every face but the fixed one comes from MakeFace or the system file.
+    return dynamic_cast<const TtfFontFace*>(&Face(fontName));
 }
 
 }  // namespace engine

@@ -57,11 +57,11 @@ TEST(TtfFontTest, OutlandishSizesStayFiniteAndBounded) {
 TEST(TtfFontTest, RegisteredFontsAreFoundByNameAndBadOnesRefused) {
     LogCapture log;
     TtfFontLibrary fonts;
-    EXPECT_FALSE(fonts.RegisterFont("junk", {1, 2, 3, 4}));
+    EXPECT_FALSE(fonts.Register("junk", {1, 2, 3, 4}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "junk"));
-    EXPECT_FALSE(fonts.RegisterFont("empty", {}));
+    EXPECT_FALSE(fonts.Register("empty", {}));
 
-    ASSERT_TRUE(fonts.RegisterFont("mono", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
+    ASSERT_TRUE(fonts.Register("mono", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
     const FontFace& mono = fonts.Face("mono");
     EXPECT_FLOAT_EQ(mono.Glyph('i', 30, false).advance, mono.Glyph('W', 30, false).advance);
     // Synthesised bold: drawn heavier, never narrower.
@@ -72,13 +72,13 @@ TEST(TtfFontTest, RegisteredFontsAreFoundByNameAndBadOnesRefused) {
     EXPECT_GT(bold->width, regular->width);
 
     // A name is bound once; faces handed out stay valid.
-    EXPECT_FALSE(fonts.RegisterFont("mono", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+    EXPECT_FALSE(fonts.Register("mono", ReadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
     EXPECT_EQ(&fonts.Face("mono"), &mono);
 
-    // Unknown names fall back to the default, which SetDefaultFont can choose.
+    // Unknown names fall back to the default, which SetDefault can choose.
     EXPECT_EQ(&fonts.Face("nothing"), &fonts.Face(""));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "nothing"));
-    fonts.SetDefaultFont("mono");
+    EXPECT_TRUE(fonts.SetDefault("mono"));
     EXPECT_EQ(&fonts.Face("nothing"), &mono);
 }
 
