@@ -4,9 +4,9 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>

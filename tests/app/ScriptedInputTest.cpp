@@ -6,7 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/template/TemplateLoader.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "support/WorldFixture.h"
 

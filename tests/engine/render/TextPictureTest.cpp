@@ -4,9 +4,9 @@
 #include "engine/render/sdl/TtfFontLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiRenderService.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/canvas/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 #include "support/WorldFixture.h"
 
