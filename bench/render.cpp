@@ -4,7 +4,7 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,6 @@
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Input.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

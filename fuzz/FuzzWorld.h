@@ -2,7 +2,7 @@
 // A fresh world per input for the targets that draw: a 1080 x 1920 screen,
 // a recording renderer and one root canvas to build under.
 #include "engine/core/Random.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

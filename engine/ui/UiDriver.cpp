@@ -1,7 +1,7 @@
 #include "engine/ui/UiDriver.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/window/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Canvas.h"

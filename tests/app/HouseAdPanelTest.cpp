@@ -1,9 +1,9 @@
 #include "app/HouseAdPanel.h"
 
 #include "engine/core/MainThreadQueue.h"
-#include "engine/platform/AdPresenter.h"
-#include "engine/platform/HouseAdsSdk.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/phone/AdPresenter.h"
+#include "engine/platform/phone/HouseAdsSdk.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/widgets/Button.h"

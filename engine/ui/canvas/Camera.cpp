@@ -1,6 +1,6 @@
 #include "engine/ui/canvas/Camera.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/CanvasScaler.h"

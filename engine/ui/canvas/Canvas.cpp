@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/Canvas.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Camera.h"

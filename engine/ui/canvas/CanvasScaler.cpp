@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/CanvasScaler.h"
 
 #include "engine/core/Mathf.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 
 #include <cmath>
 

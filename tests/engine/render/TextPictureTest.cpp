@@ -1,4 +1,4 @@
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TtfFontLibrary.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Input.h"
+#include "engine/platform/window/Input.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/events/PointerEventData.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
