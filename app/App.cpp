@@ -11,6 +11,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/desktop/DesktopPlatform.h"
 #include "engine/platform/phone/AdPresenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
@@ -104,7 +105,7 @@ int App::OpenPlatform() {
     d.adsNone = options_.ads == "none";
     // Nobody can press an ad's close button in an unattended run.
     d.autoCloseAds = options_.offscreen && options_.inputScript.empty();
-    auto created = engine::Platform::CreateDesktop(d);
+    auto created = engine::DesktopPlatform::Create(d);
     if (!created) {
         Say(created.error().message);
         return kExitFailed;
