@@ -11,13 +11,14 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AdPresenter.h"
+#include "engine/desktop/DesktopPlatform.h"
+#include "engine/platform/phone/AdPresenter.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/InputScriptPlayer.h"
-#include "engine/platform/LifeCycle.h"
-#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/window/Input.h"
+#include "engine/platform/window/InputScriptPlayer.h"
+#include "engine/platform/window/LifeCycle.h"
+#include "engine/platform/phone/LocalNotifications.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
@@ -104,7 +105,7 @@ int App::OpenPlatform() {
     d.adsNone = options_.ads == "none";
     // Nobody can press an ad's close button in an unattended run.
     d.autoCloseAds = options_.offscreen && options_.inputScript.empty();
-    auto created = engine::Platform::CreateDesktop(d);
+    auto created = engine::DesktopPlatform::Create(d);
     if (!created) {
         Say(created.error().message);
         return kExitFailed;

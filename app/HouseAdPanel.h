@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/AdPresenter.h"
+#include "engine/platform/phone/AdPresenter.h"
 #include "engine/scene/Object.h"
 
 #include <functional>

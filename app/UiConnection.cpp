@@ -6,10 +6,10 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/UiDriver.h"
-#include "engine/ui/UiRenderService.h"
+#include "engine/ui/canvas/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 
 namespace spider::app {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/InputScriptPlayer.h"
+#include "engine/platform/window/InputScriptPlayer.h"
 
 namespace engine {
 class World;

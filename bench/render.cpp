@@ -4,15 +4,15 @@
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
 
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UiRenderService.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/canvas/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 
 #include <benchmark/benchmark.h>

@@ -2,15 +2,15 @@
 // A fresh world per input for the targets that draw: a 1080 x 1920 screen,
 // a recording renderer and one root canvas to build under.
 #include "engine/core/Random.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/UiRenderService.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/UiRenderService.h"
 
 namespace spider::fuzz {
 

@@ -2,7 +2,7 @@
 // a finite time and a finite point, a node path or a key, or is refused with
 // the line that is wrong.
 #include "FuzzSupport.h"
-#include "engine/platform/InputScript.h"
+#include "engine/platform/window/InputScript.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The reminders file: it parses or is refused as a whole; what parses writes
 // back to the same content; the listing and the service read it the same way.
 #include "FuzzSupport.h"
-#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/phone/LocalNotifications.h"
 #include "engine/storage/Files.h"
 
 #include <filesystem>

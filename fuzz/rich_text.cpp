@@ -3,7 +3,7 @@
 // with components in 0..1. Input: one byte (markup on when odd), the text.
 #include "FuzzSupport.h"
 #include "engine/core/Utf8.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/ui/canvas/TextMarkup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     spider::fuzz::Quiet();

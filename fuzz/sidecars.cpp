@@ -4,7 +4,7 @@
 #include "FuzzSupport.h"
 #include "FuzzWorld.h"
 #include "engine/assets/PictureAssets.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Image.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // https or plain http to this machine, and a safe header cannot add lines.
 #include "FuzzSupport.h"
 #include "engine/net/UrlPolicy.h"
-#include "engine/platform/UrlOpener.h"
+#include "engine/platform/phone/UrlOpener.h"
 
 #include <cstring>
 

@@ -3,19 +3,13 @@
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
-#include "engine/net/CurlHttpClient.h"
-#include "engine/net/OfflineHttpClient.h"
 #include "engine/net/ScriptedHttpClient.h"
-#include "engine/platform/AdPresenter.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Clipboard.h"
-#include "engine/platform/DeviceInfo.h"
-#include "engine/platform/GameServices.h"
-#include "engine/platform/HouseAdsSdk.h"
-#include "engine/platform/LocalNotifications.h"
-#include "engine/platform/ScriptedAdsSdk.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/storage/DataFolder.h"
+#include "engine/platform/phone/AdPresenter.h"
+#include "engine/platform/phone/Clipboard.h"
+#include "engine/platform/phone/GameServices.h"
+#include "engine/platform/phone/LocalNotifications.h"
+#include "engine/platform/phone/ScriptedAdsSdk.h"
+#include "engine/platform/phone/UrlOpener.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
 
@@ -33,33 +27,6 @@ Platform::~Platform() {
     // Ads go before their presenter; the lock is released last.
     parts_.ads.reset();
     parts_.http.reset();
-}
-
-Result<std::unique_ptr<Platform>> Platform::CreateDesktop(const DesktopOptions& options) {
-    ApplicationFacts facts = options.programFolder.empty()
-                                 ? Application::DesktopFacts(options.dataDir)
-                                 : Application::DesktopFacts(options.dataDir, options.programFolder);
-    PlatformParts p;
-    p.dataFolder = facts.persistentDataPath;
-    auto locked = InstanceLock::Acquire(p.dataFolder);
-    if (!locked) return locked.error();
-    p.lock = std::move(locked).value();
-    Application::Configure(facts);
-    DeviceInfo::Configure(DeviceInfo::DesktopFacts(p.dataFolder));
-
-    auto& queue = MainThreadQueue::Global();
-    p.settings = std::make_unique<KeyValueStore>(p.dataFolder + "/" + KeyValueStore::kFileName);
-    if (options.offline) p.http = std::make_unique<OfflineHttpClient>(queue);
-    else p.http = std::make_unique<CurlHttpClient>(queue);
-    p.adPresenter = std::make_unique<HeadlessAdPresenter>(options.autoCloseAds);
-    p.ads = std::make_unique<HouseAdsSdk>(queue, *p.adPresenter,
-                                          options.adsNone ? HouseAdsSdk::Fill::None : HouseAdsSdk::Fill::House);
-    p.notifications = std::make_unique<FileLocalNotifications>(p.dataFolder);
-    p.gameServices = std::make_unique<DesktopGameServices>();
-    p.clipboard = std::make_unique<DesktopClipboard>();
-    p.urlOpener = std::make_unique<DesktopUrlOpener>();
-    p.resources = std::make_unique<BuiltinResources>(facts.resourcesPath);
-    return std::make_unique<Platform>(std::move(p));
 }
 
 std::unique_ptr<Platform> Platform::CreateScripted(const std::string& dataFolder) {

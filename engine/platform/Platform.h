@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/core/Result.h"
-
 #include <memory>
 #include <string>
 
@@ -19,8 +17,9 @@ class MainThreadQueue;
 class UrlOpener;
 
 // The services a phone gives the game, as one set: the desktop's, or
-// scripted ones for tests. The app makes the desktop set at start, installs
-// it with SetCurrent and keeps it until the program ends.
+// scripted ones for tests. The app makes the desktop set at start
+// (DesktopPlatform::Create), installs it with SetCurrent and keeps it until
+// the program ends.
 struct PlatformParts {
     std::string dataFolder;
     std::unique_ptr<InstanceLock> lock;  // desktop only
@@ -36,14 +35,6 @@ struct PlatformParts {
     std::unique_ptr<BuiltinResources> resources;
 };
 
-struct DesktopOptions {
-    std::string dataDir;        // --data-dir, or "" for the default folder
-    bool adsNone = false;       // --ads none: every ad load fails (no fill)
-    bool offline = false;       // no web requests at all
-    bool autoCloseAds = false;  // headless runs: press an ad's close button as soon as it shows
-    std::string programFolder;  // where the shipped files are; "" for the executable's folder
-};
-
 class Platform {
 public:
     explicit Platform(PlatformParts parts);
@@ -51,12 +42,8 @@ public:
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
 
-    // The desktop set: resolves and creates the data folder, takes its
-    // single-instance lock, configures Application and DeviceInfo, opens the
-    // stored settings and the reminders file. Fails as InstanceLock::Acquire
-    // does: InUse when another game runs on the folder, Io when it cannot be made.
-    static Result<std::unique_ptr<Platform>> CreateDesktop(const DesktopOptions& options);
     // Scripted services over `dataFolder` ("" keeps the settings in memory).
+    // It stays with the set, unlike the desktop's: Current() falls back to it.
     static std::unique_ptr<Platform> CreateScripted(const std::string& dataFolder = "");
 
     // The installed set; without one, an in-memory scripted set (logged once).

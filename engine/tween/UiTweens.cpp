@@ -5,12 +5,12 @@
 #include "engine/core/Utf8.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/ValueTweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/canvas/Text.h"
 
 #include <algorithm>
 #include <cmath>

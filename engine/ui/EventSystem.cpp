@@ -2,11 +2,11 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/events/ExecuteEvents.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace engine {
 namespace {

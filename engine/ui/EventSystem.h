@@ -1,9 +1,9 @@
 #pragma once
 #include "engine/core/Vector2.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/window/Input.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/RaycastResult.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/events/RaycastResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "engine/ui/UiDriver.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
+#include "engine/platform/window/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
 #include "engine/ui/UiKinds.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/BaseMeshEffect.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventHandlers.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/LayoutInterfaces.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/canvas/BaseMeshEffect.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/layout/LayoutInterfaces.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectMask2D.h"
 
 #include <typeinfo>
 #include <unordered_map>

@@ -3,10 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutGroup.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <tuple>

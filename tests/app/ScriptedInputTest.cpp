@@ -1,12 +1,12 @@
 #include "app/UiConnection.h"
 
-#include "engine/platform/Input.h"
-#include "engine/platform/InputScript.h"
-#include "engine/platform/InputScriptPlayer.h"
-#include "engine/platform/Screen.h"
+#include "engine/platform/window/Input.h"
+#include "engine/platform/window/InputScript.h"
+#include "engine/platform/window/InputScriptPlayer.h"
+#include "engine/platform/window/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/template/TemplateLoader.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "support/WorldFixture.h"
 

@@ -26,6 +26,14 @@ using Edge = std::pair<std::string, std::string>;  // folder that includes, fold
 // lands; delete an entry once its edge is gone. None today.
 const std::set<Edge> kAllowedForNow = {};
 
+// The layers of engine/README.md, lowest first: a folder includes only
+// folders of a lower layer. desktop/ puts the platform set together from
+// every folder below it; nothing in the engine includes it.
+const std::map<std::string, int> kLayers = {
+    {"core", 1},  {"storage", 2},  {"render", 2}, {"net", 2},     {"assets", 3}, {"scene", 4},
+    {"audio", 5}, {"platform", 5}, {"ui", 6},     {"desktop", 6}, {"tween", 7},
+};
+
 struct SourceFile {
     std::string path;  // below engine/: "scene/World.h"
     std::string text;
@@ -114,6 +122,24 @@ std::vector<std::string> Cycles(const FolderGraph& graph) {
     return out;
 }
 
+// The first include line of each edge that does not go down the layers, and
+// of each edge whose folder the layers do not place.
+std::vector<std::string> LayerBreaks(const FolderGraph& graph, const std::map<std::string, int>& layers) {
+    std::vector<std::string> out;
+    for (const auto& [from, targets] : graph) {
+        for (const auto& [to, inc] : targets) {
+            auto a = layers.find(from);
+            auto b = layers.find(to);
+            if (a == layers.end() || b == layers.end())
+                out.push_back(inc.Where() + ": " + (a == layers.end() ? from : to) + " has no layer");
+            else if (a->second <= b->second)
+                out.push_back(inc.Where() + ": " + from + " (layer " + std::to_string(a->second) + ") is not above " +
+                              to + " (layer " + std::to_string(b->second) + ")");
+        }
+    }
+    return out;
+}
+
 // Include lines that reach outside the engine: a quoted path not under
 // engine/ (the app, the game, or one relative to the file, which the graph
 // could not place), or a bracketed path into a folder of the repository.
@@ -167,6 +193,34 @@ TEST(IncludeGraph, NoEngineFolderIncludesOneThatIncludesItBack) {
     const FolderGraph graph = BuildGraph(files, kAllowedForNow);
     ASSERT_TRUE(graph.contains("ui") && graph.at("ui").contains("scene")) << "the engine's include lines were read";
     EXPECT_EQ(Joined(Cycles(graph)), "");
+}
+
+TEST(IncludeGraph, EachEngineFolderIncludesOnlyLowerLayers) {
+    const FolderGraph graph = BuildGraph(EngineSources(), kAllowedForNow);
+    ASSERT_TRUE(graph.contains("desktop") && graph.at("desktop").contains("platform")) << "desktop/ was read";
+    EXPECT_EQ(Joined(LayerBreaks(graph, kLayers)), "");
+}
+
+TEST(IncludeGraph, IncludesThatBreakTheLayersAreNamed) {
+    const std::map<std::string, int> layers = {{"a", 1}, {"b", 2}, {"c", 2}};
+    struct Case {
+        const char* what;
+        std::vector<SourceFile> files;
+        std::vector<std::string> breaks;
+    };
+    const Case cases[] = {
+        {"down", {{"b/Y.h", "#include \"engine/a/X.h\""}, {"c/sub/Z.cpp", "#include \"engine/a/X.h\""}}, {}},
+        {"up",
+         {{"a/X.cpp", "#include \"engine/b/Y.h\""}},
+         {"engine/a/X.cpp:1 includes engine/b/Y.h: a (layer 1) is not above b (layer 2)"}},
+        {"sideways",
+         {{"b/Y.h", "\n#include \"engine/c/sub/Z.h\""}},
+         {"engine/b/Y.h:2 includes engine/c/sub/Z.h: b (layer 2) is not above c (layer 2)"}},
+        {"unplaced", {{"d/W.h", "#include \"engine/a/X.h\""}, {"b/Y.h", "#include \"engine/e/V.h\""}},
+         {"engine/b/Y.h:1 includes engine/e/V.h: e has no layer",
+          "engine/d/W.h:1 includes engine/a/X.h: d has no layer"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LayerBreaks(BuildGraph(c.files, {}), layers), c.breaks) << c.what;
 }
 
 TEST(IncludeGraph, EngineIncludesNothingOfTheAppOrTheGame) {

@@ -1,9 +1,9 @@
 #include "engine/core/Event.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/PointerEventData.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "support/WorldFixture.h"
 
 #include <memory>

@@ -3,8 +3,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "support/WorldFixture.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "engine/platform/AndroidBridge.h"
+#include "engine/platform/phone/AndroidBridge.h"
 #include "engine/platform/Application.h"
 
 #include <gtest/gtest.h>

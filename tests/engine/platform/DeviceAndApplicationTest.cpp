@@ -1,8 +1,8 @@
 #include "engine/core/Guid.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildInfo.h"
-#include "engine/platform/DeviceInfo.h"
-#include "engine/platform/SystemLanguage.h"
+#include "engine/platform/phone/DeviceInfo.h"
+#include "engine/platform/phone/SystemLanguage.h"
 #include "engine/storage/Files.h"
 
 #include "support/TempFolder.h"

@@ -1,7 +1,7 @@
 #include "engine/core/MainThreadQueue.h"
-#include "engine/platform/AdPresenter.h"
-#include "engine/platform/HouseAdsSdk.h"
-#include "engine/platform/ScriptedAdsSdk.h"
+#include "engine/platform/phone/AdPresenter.h"
+#include "engine/platform/phone/HouseAdsSdk.h"
+#include "engine/platform/phone/ScriptedAdsSdk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/InputScript.h"
-#include "engine/platform/InputScriptPlayer.h"
+#include "engine/platform/window/Input.h"
+#include "engine/platform/window/InputScript.h"
+#include "engine/platform/window/InputScriptPlayer.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/LifeCycle.h"
+#include "engine/platform/window/LifeCycle.h"
 #include "engine/scene/GameObject.h"
 #include "support/WorldFixture.h"
 

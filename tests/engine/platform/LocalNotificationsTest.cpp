@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/phone/LocalNotifications.h"
 #include "engine/storage/Files.h"
 
 #include "support/TempFolder.h"

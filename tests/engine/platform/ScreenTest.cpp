@@ -1,8 +1,8 @@
-#include "engine/platform/Input.h"
-#include "engine/platform/LifeCycle.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/WindowEventRouter.h"
-#include "engine/platform/WindowLayout.h"
+#include "engine/platform/window/Input.h"
+#include "engine/platform/window/LifeCycle.h"
+#include "engine/platform/window/Screen.h"
+#include "engine/platform/window/WindowEventRouter.h"
+#include "engine/platform/window/WindowLayout.h"
 #include "support/WorldFixture.h"
 
 #include <gtest/gtest.h>

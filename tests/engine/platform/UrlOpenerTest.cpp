@@ -1,5 +1,5 @@
 #include "engine/core/Log.h"
-#include "engine/platform/UrlOpener.h"
+#include "engine/platform/phone/UrlOpener.h"
 #include "engine/storage/Files.h"
 
 #include "support/TempFolder.h"

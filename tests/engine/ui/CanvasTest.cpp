@@ -1,6 +1,6 @@
-#include "engine/ui/Camera.h"
+#include "engine/ui/canvas/Camera.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "UiFixture.h"
 #include "support/NearExpect.h"
 

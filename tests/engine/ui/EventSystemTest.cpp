@@ -1,7 +1,7 @@
-#include "engine/platform/Input.h"
-#include "engine/ui/EventHandlers.h"
+#include "engine/platform/window/Input.h"
+#include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/PointerEventData.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 

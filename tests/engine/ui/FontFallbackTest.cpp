@@ -1,5 +1,5 @@
 #include "engine/render/FontLibrary.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "UiFixture.h"
 

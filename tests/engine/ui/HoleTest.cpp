@@ -1,6 +1,6 @@
 #include "engine/core/Mathf.h"
 #include "engine/tween/ValueTweens.h"
-#include "engine/ui/HoleMesh.h"
+#include "engine/ui/canvas/HoleMesh.h"
 #include "UiFixture.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "engine/core/Time.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ParticleSystem.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/ParticleSystem.h"
+#include "engine/ui/canvas/RectMask2D.h"
 #include "engine/scene/template/TemplateLoader.h"
 #include "UiFixture.h"
 

@@ -1,8 +1,8 @@
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EmptyGraphic.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/EmptyGraphic.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectMask2D.h"
 #include "UiFixture.h"
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/canvas/RectTransformUtility.h"
 #include "UiFixture.h"
 #include "support/NearExpect.h"
 

@@ -1,5 +1,5 @@
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/canvas/RectMask2D.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/UiDriver.h"
 #include "UiFixture.h"
 

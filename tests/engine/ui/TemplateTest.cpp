@@ -1,10 +1,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/template/TemplateLoader.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/canvas/Text.h"
 #include "engine/ui/UiDriver.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "UiFixture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
-#include "engine/ui/Gradient.h"
-#include "engine/ui/Shadow.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/TextMarkup.h"
+#include "engine/ui/canvas/Gradient.h"
+#include "engine/ui/canvas/Shadow.h"
+#include "engine/ui/canvas/Text.h"
+#include "engine/ui/canvas/TextMarkup.h"
 #include "UiFixture.h"
 
 using namespace engine;

@@ -1,0 +1,57 @@
+#include "engine/ui/canvas/Camera.h"
+
+#include "engine/platform/window/Screen.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+
+namespace engine {
+namespace {
+
+constexpr float kReferencePixelsPerUnit = 100.0f;
+
+}  // namespace
+
+float Camera::orthographicSize() const {
+    if (orthographicSize_ > 0) return orthographicSize_;
+    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    float scale = CanvasScaler::ScaleFactorFor(screen, {1080, 1920}, CanvasScaler::ScreenMatchMode::Expand, 0);
+    return screen.y / (2.0f * kReferencePixelsPerUnit * scale);
+}
+
+void Camera::SetOrthographicSize(float size) { orthographicSize_ = size > 0 ? size : 0; }
+
+int Camera::pixelWidth() const { return Screen::width(); }
+
+int Camera::pixelHeight() const { return Screen::height(); }
+
+float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2.0f * orthographicSize()); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    Vector3 eye = transform()->position();
+    float ppu = pixelsPerUnit();
+    return {(world.x - eye.x) * ppu + static_cast<float>(Screen::width()) * 0.5f,
+            (world.y - eye.y) * ppu + static_cast<float>(Screen::height()) * 0.5f, world.z - eye.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    Vector3 eye = transform()->position();
+    float ppu = pixelsPerUnit();
+    return {(screen.x - static_cast<float>(Screen::width()) * 0.5f) / ppu + eye.x,
+            (screen.y - static_cast<float>(Screen::height()) * 0.5f) / ppu + eye.y, screen.z + eye.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+    return ScreenToWorldPoint({viewport.x * static_cast<float>(pixelWidth()),
+                               viewport.y * static_cast<float>(pixelHeight()), viewport.z});
+}
+
+Camera* Camera::main() {
+    World* w = World::CurrentOrNull();
+    if (!w) return nullptr;
+    for (Camera* c : w->FindObjectsOfType<Camera>())
+        if (c->enabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+    return nullptr;
+}
+
+}  // namespace engine

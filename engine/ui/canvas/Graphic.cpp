@@ -1,0 +1,165 @@
+#include "engine/ui/canvas/Graphic.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/BaseMeshEffect.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/events/EventHandlers.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/UiKinds.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+void Graphic::SetColor(Color c) {
+    if (c == color_) return;
+    color_ = c;
+    SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(MaterialPtr m) { material_ = std::move(m); }
+
+Canvas* Graphic::canvas() const { return Canvas::Of(transform()); }
+
+Rect Graphic::localRect() const {
+    RectTransform* rt = rectTransform();
+    return rt ? rt->rect() : Rect{};
+}
+
+bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
+    if (!isActiveAndEnabled()) return false;
+    // Walk up asking every filter; a canvas that sorts on its own ends the walk
+    // (its parents' masks do not reach into it), and a group that ignores its
+    // parents stops further groups from counting.
+    bool groupsDone = false;
+    for (Transform* t = transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (auto& comp : t->gameObject()->components()) {
+            Component* c = comp.get();
+            std::uint32_t kind = ui_kind::Of(c);
+            if (!(kind & (ui_kind::Canvas | ui_kind::RaycastFilter)) || !c->isActiveAndEnabled()) continue;
+            if ((kind & ui_kind::Canvas) && static_cast<Canvas*>(c)->overrideSorting()) stop = true;
+            if (!(kind & ui_kind::RaycastFilter)) continue;
+            if (kind & ui_kind::CanvasGroup) {
+                if (groupsDone) continue;
+                if (static_cast<CanvasGroup*>(c)->ignoreParentGroups()) groupsDone = true;
+            }
+            if (!dynamic_cast<ICanvasRaycastFilter*>(c)->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
+        }
+        if (stop) break;
+    }
+    return true;
+}
+
+void Graphic::SetLayoutDirty() {
+    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+void Graphic::SetAllDirty() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
+    if (!useRGB) target = {tint_.r, tint_.g, tint_.b, target.a};
+    if (!useAlpha) target.a = tint_.a;
+    if (duration <= 0 || !gameObject()->activeInHierarchy()) {
+        tint_ = fadeTo_ = target;
+        fadeDuration_ = 0;
+        return;
+    }
+    fadeFrom_ = tint_;
+    fadeTo_ = target;
+    fadeDuration_ = duration;
+    fadeElapsed_ = 0;
+    fadeUnscaled_ = ignoreTimeScale;
+    UiSystem::Of(world()).AddFade(this);
+}
+
+void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
+    CrossFadeColor({1, 1, 1, alpha}, duration, ignoreTimeScale, true, false);
+}
+
+bool Graphic::TickFade(float scaledDt, float unscaledDt) {
+    if (fadeDuration_ <= 0) return false;
+    fadeElapsed_ += fadeUnscaled_ ? unscaledDt : scaledDt;
+    float t = fadeElapsed_ >= fadeDuration_ ? 1.0f : fadeElapsed_ / fadeDuration_;
+    tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
+    if (t < 1) return true;
+    fadeDuration_ = 0;
+    return false;
+}
+
+bool Graphic::MeshStale() const { return meshDirty_ || !(localRect() == meshRect_); }
+
+const VertexHelper& Graphic::GetMesh() {
+    if (!MeshStale()) return mesh_;
+    mesh_.Clear();
+    meshRect_ = localRect();
+    OnPopulateMesh(mesh_);
+    for (auto& comp : gameObject()->components())
+        if ((ui_kind::Of(comp.get()) & ui_kind::MeshModifier) && comp->isActiveAndEnabled())
+            dynamic_cast<IMeshModifier*>(comp.get())->ModifyMesh(mesh_);
+    meshDirty_ = false;
+    return mesh_;
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    Rect r = localRect();
+    UIVertex q[4] = {{{r.xMin(), r.yMin(), 0}, color_, {0, 1}},
+                     {{r.xMin(), r.yMax(), 0}, color_, {0, 0}},
+                     {{r.xMax(), r.yMax(), 0}, color_, {1, 0}},
+                     {{r.xMax(), r.yMin(), 0}, color_, {1, 1}}};
+    vh.AddUIVertexQuad(q);
+}
+
+void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr texture) const {
+    if (vh.indices().empty()) return;
+    Color tint{tint_.r, tint_.g, tint_.b, tint_.a * ctx.alpha};
+    // Fully transparent meshes (a faded-out dim layer) cost the renderer and show nothing.
+    bool visible = false;
+    for (const UIVertex& v : vh.vertices()) visible = visible || v.color.a > 0;
+    if (!visible) return;
+    DrawCommand& cmd = ctx.list->commands.emplace_back();
+    cmd.kind = DrawCommand::Kind::Mesh;
+    cmd.texture = std::move(texture);
+    ApplyMaterial(cmd);
+    cmd.vertices.reserve(vh.vertices().size());
+    for (const UIVertex& v : vh.vertices()) cmd.vertices.push_back({ctx.Map(v.position), v.color * tint, v.uv0});
+    cmd.indices = vh.indices();
+    cmd.source = ctx.source;
+}
+
+void Graphic::ApplyMaterial(DrawCommand& cmd) const {
+    RenderMode mode = material_ ? material_->renderMode() : RenderMode::Normal;
+    cmd.blend = mode == RenderMode::Additive   ? BlendMode::Additive
+                : mode == RenderMode::Multiply ? BlendMode::Multiply
+                                               : BlendMode::Alpha;
+    cmd.grayscale = mode == RenderMode::Grayscale;
+    if (mode == RenderMode::VertexColor) cmd.texture = nullptr;
+}
+
+bool Graphic::CulledAsBackFace(const Matrix4x4& m) const {
+    if (!material_ || !material_->cullBackFaces()) return false;
+    // The sign of the screen-plane part of the mapping: the z of the turned normal.
+    return m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1] < 0;
+}
+
+void Graphic::AppendDrawCommands(UiDrawContext& ctx) {
+    if (tint_.a * ctx.alpha <= 0) return;
+    AppendMesh(ctx, GetMesh(), mainTexture());
+}
+
+void Graphic::OnEnable() { SetAllDirty(); }
+
+void Graphic::OnDisable() {
+    depth_ = -1;
+    if (UiSystem::Find(world())) SetLayoutDirty();
+}
+
+void Graphic::OnRectTransformDimensionsChange() { SetVerticesDirty(); }
+
+void Graphic::OnTransformParentChanged() { SetAllDirty(); }
+
+}  // namespace engine

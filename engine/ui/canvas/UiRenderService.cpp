@@ -1,0 +1,119 @@
+#include "engine/ui/canvas/UiRenderService.h"
+
+#include "engine/platform/window/Screen.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/canvas/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectMask2D.h"
+#include "engine/ui/UiKinds.h"
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+bool Collapsed(const Matrix4x4& m) { return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f; }
+
+}  // namespace
+
+UiScreenMapping UiScreenMapping::For(const Camera* camera) {
+    UiScreenMapping s;
+    s.width = static_cast<float>(Screen::width());
+    s.height = static_cast<float>(Screen::height());
+    if (camera) {
+        s.camera = true;
+        s.eye = camera->transform()->position();
+        s.pixelsPerUnit = camera->pixelsPerUnit();
+    }
+    return s;
+}
+
+struct UiRenderService::Walk {
+    DrawList* list;
+    UiScreenMapping screen;
+    int depth = 0;
+};
+
+UiRenderService::UiRenderService(World& world) : world_(world) {
+    phaseToken_ = world_.AddPhaseHandler(FramePhase::Render, [this] {
+        if (!renderer_) return;
+        Build(list_);
+        renderer_->Render(list_);
+    });
+}
+
+UiRenderService::~UiRenderService() { world_.RemovePhaseHandler(phaseToken_); }
+
+UiRenderService& UiRenderService::Of(World& world) { return world.Service<UiRenderService>(); }
+
+std::string UiRenderService::PathOf(const Transform* t) {
+    std::string path;
+    for (; t; t = t->parent()) path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+void UiRenderService::Build(DrawList& list) {
+    list.Clear();
+    list.width = Screen::width();
+    list.height = Screen::height();
+    list.clearColor = clearColor_;
+    Walk walk{&list, {}, 0};
+    std::vector<Canvas*> canvases = UiSystem::Of(world_).SortedDrawCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        canvases[i]->renderOrder_ = static_cast<int>(i);
+        DrawCanvas(*canvases[i], walk);
+    }
+}
+
+void UiRenderService::DrawCanvas(Canvas& canvas, Walk& walk) {
+    walk.screen = UiScreenMapping::For(canvas.eventCamera());
+    Transform* t = canvas.transform();
+    float alpha = t->parent() ? CanvasGroup::AlphaAt(t->parent()) : 1.0f;
+    // A group that ignores its parents resets the product; AlphaAt of the
+    // parent cannot know, so Visit applies this node's own group itself.
+    if (auto* g = ui_kind::Enabled<CanvasGroup>(t->gameObject(), ui_kind::CanvasGroup); g && g->ignoreParentGroups())
+        alpha = 1;
+    Visit(t, alpha, true, walk);
+}
+
+void UiRenderService::Visit(Transform* t, float alpha, bool batchRoot, Walk& walk) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy() || go->IsDestroying()) return;
+    ui_kind::NodeParts parts = ui_kind::PartsOf(go);
+    if (!batchRoot && parts.canvas && parts.canvas->overrideSorting()) return;  // drawn as its own batch
+    if (auto* g = parts.group) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
+    const Matrix4x4& m = t->localToWorldMatrix();
+    if (Collapsed(m)) return;
+
+    Mask* mask = parts.mask;
+    if (auto* graphic = parts.graphic) {
+        graphic->depth_ = walk.depth++;
+        if (alpha > 0 && (!mask || mask->showMaskGraphic()) && !graphic->CulledAsBackFace(m)) {
+            UiDrawContext ctx{walk.list, walk.screen, &m, alpha, recordSources_ ? PathOf(t) : std::string()};
+            graphic->AppendDrawCommands(ctx);
+        }
+    }
+    bool clip = (mask || parts.rectMask) && t->IsRect();
+    if (clip) {
+        auto corners = static_cast<RectTransform*>(t)->GetWorldCorners();
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (const Vector3& c : corners) {
+            Vector2 p = walk.screen.ToDraw(c);
+            x0 = std::min(x0, p.x);
+            y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x);
+            y1 = std::max(y1, p.y);
+        }
+        walk.list->PushClip(Rect::MinMaxRect(x0, y0, x1, y1), recordSources_ ? PathOf(t) : std::string());
+    }
+    for (std::size_t i = 0; i < t->children().size(); ++i) Visit(t->children()[i], alpha, false, walk);
+    if (clip) walk.list->PopClip();
+}
+
+}  // namespace engine
