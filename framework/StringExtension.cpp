@@ -118,7 +118,8 @@ std::string StringExtension::ToShortString(std::int32_t n) {
 }
 
 std::string StringExtension::ToMiddleString(std::int64_t n) {
-    static constexpr std::array<Tier, 2> tiers{{{kQuadrillion, kTrillion, "{0:N1}T"}, {kTrillion, kBillion, "{0:N1}B"}}};
+    static constexpr std::array<Tier, 2> tiers{
+        {{kQuadrillion, kTrillion, "{0:N1}T"}, {kTrillion, kBillion, "{0:N1}B"}}};
     if (n < 1000000000000) return ToLongString(n);
     return Tiered(static_cast<double>(n), tiers, "{0:N0}");
 }

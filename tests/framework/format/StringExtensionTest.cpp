@@ -28,7 +28,8 @@ TEST_F(StringExtensionTest, LongStringsGroupWholeNumbers) {
     ExpectAll<std::int32_t>({{0, "0"}, {999, "999"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
                              {std::numeric_limits<std::int32_t>::min(), "-2,147,483,648"}},
                             [](std::int32_t n) { return StringExtension::ToLongString(n); });
-    ExpectAll<std::int64_t>({{1234567, "1,234,567"}, {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"}},
+    ExpectAll<std::int64_t>({{1234567, "1,234,567"},
+                             {std::numeric_limits<std::int64_t>::max(), "9,223,372,036,854,775,807"}},
                             [](std::int64_t n) { return StringExtension::ToLongString(n); });
 }
 
