@@ -10,6 +10,7 @@
 #include "engine/scene/template/AssetResolver.h"
 #include "engine/scene/template/TemplateLoader.h"
 #include "framework/LoaderHelper.h"
+#include "framework/TransformExtension.h"
 
 namespace Tarnwick::Helpers {
 namespace {
@@ -81,11 +82,7 @@ void ObjectsPool::Park(engine::GameObject* object) {
 
 void ObjectsPool::ClearAll() {
     objects_.clear();
-    engine::GameObject* pool = Alive(pool_);
-    if (!pool) return;
-    // The list is taken first: destroying may change the children.
-    const std::vector<engine::Transform*> children = pool->transform()->children();
-    for (engine::Transform* child : children) engine::Object::Destroy(child->gameObject());
+    if (engine::GameObject* pool = Alive(pool_)) Extensions::TransformExtension::DestroyChild(pool->transform());
 }
 
 engine::GameObject* ObjectsPool::PoolObject() {
