@@ -1,0 +1,116 @@
+#include "framework/ObjectsHelper.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/template/AssetResolver.h"
+#include "engine/scene/template/TemplateLoader.h"
+#include "framework/LoaderHelper.h"
+#include "framework/TransformExtension.h"
+
+namespace Tarnwick::Helpers {
+namespace {
+
+// What a pooled template names (pictures, nested templates, sounds) comes
+// through the one asset lookup as well.
+class LookupAssets final : public engine::AssetResolver {
+public:
+    engine::SpritePtr FindSprite(const std::string& name) override {
+        return LoaderHelper::GetAsset<engine::Sprite>(name);
+    }
+    engine::TexturePtr FindTexture(const std::string& name) override {
+        return LoaderHelper::GetAsset<engine::Texture>(name);
+    }
+    std::shared_ptr<engine::Material> FindMaterial(const std::string& name) override {
+        return LoaderHelper::GetAsset<engine::Material>(name);
+    }
+    engine::AudioClipPtr FindAudioClip(const std::string& name) override {
+        return LoaderHelper::GetAsset<engine::AudioClip>(name);
+    }
+    engine::TemplatePtr FindTemplate(const std::string& name) override {
+        return LoaderHelper::GetAsset<engine::Template>(name);
+    }
+};
+
+}  // namespace
+
+engine::GameObject* ObjectsPool::Alive(const engine::Handle<engine::GameObject>& handle) {
+    engine::GameObject* object = handle.get();
+    return object && !object->IsDestroying() ? object : nullptr;
+}
+
+engine::GameObject* ObjectsPool::Take(std::string_view path) {
+    if (auto it = objects_.find(path); it != objects_.end() && !it->second.empty()) {
+        engine::GameObject* top = Alive(it->second.back());
+        it->second.pop_back();
+        if (top) {
+            top->SetActive(true);
+            return top;
+        }
+    }
+    return Instantiate(path);
+}
+
+engine::GameObject* ObjectsPool::Instantiate(std::string_view path) {
+    const auto found = LoaderHelper::GetAsset<engine::Template>(path);
+    if (!found) {
+        engine::Log::Warning("ObjectsHelper: no template named '" + engine::Log::Printable(path) + "'");
+        return nullptr;
+    }
+    LookupAssets assets;
+    engine::TemplateLoader loader(&assets);
+    engine::GameObject* object = loader.Instantiate(*found);
+    if (object) object->SetName(std::string(path));
+    return object;
+}
+
+void ObjectsPool::Park(engine::GameObject* object) {
+    if (!object) return;
+    // First, as a pool object made anew forgets the stacks of the old one.
+    engine::Transform* pool = PoolObject()->transform();
+    Stack& stack = objects_[object->name()];
+    std::erase_if(stack, [](const auto& h) { return !Alive(h); });
+    const engine::Handle<engine::GameObject> handle(object);
+    if (std::find(stack.begin(), stack.end(), handle) == stack.end()) stack.push_back(handle);
+    object->transform()->SetParent(pool, false);
+    object->SetActive(false);
+}
+
+void ObjectsPool::ClearAll() {
+    objects_.clear();
+    if (engine::GameObject* pool = Alive(pool_)) Extensions::TransformExtension::DestroyChild(pool->transform());
+}
+
+engine::GameObject* ObjectsPool::PoolObject() {
+    if (engine::GameObject* pool = Alive(pool_)) return pool;
+    // Whatever was parked went with the old pool object.
+    objects_.clear();
+    engine::GameObject* pool = engine::GameObject::Create(poolName_);
+    engine::Object::DontDestroyOnLoad(pool);
+    pool_ = pool;
+    return pool;
+}
+
+std::size_t ObjectsPool::ParkedCount(std::string_view path) const {
+    const auto it = objects_.find(path);
+    if (it == objects_.end()) return 0;
+    const auto live = [](const auto& h) { return Alive(h) != nullptr; };
+    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), live));
+}
+
+std::string ObjectsPool::TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                          &std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // Namespaces end before any template arguments.
+    const std::size_t end = name.find('<');
+    const std::size_t colons = name.rfind("::", end);
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+}  // namespace Tarnwick::Helpers
