@@ -50,7 +50,8 @@ TEST(TaskQueueHelper, AStageRunsTogetherAndTheNextStartsWhenAllOfItAreDone) {
 }
 
 // The same job joined twice is in its stage once; a done callback called
-// twice counts once, so it cannot start the next stage early.
+// twice counts once, so it can neither end a stage early nor start the next
+// stage again.
 TEST(TaskQueueHelper, AJobCountsOnceInItsStage) {
     Jobs jobs;
     TaskQueueHelper queue;
@@ -64,6 +65,8 @@ TEST(TaskQueueHelper, AJobCountsOnceInItsStage) {
     jobs.Finish("a");
     jobs.Finish("a");
     EXPECT_EQ(jobs.trace, (Trace{"a", "b"}));
+    jobs.Finish("b");
+    EXPECT_EQ(jobs.trace, (Trace{"a", "b", "c"}));
     jobs.Finish("b");
     EXPECT_EQ(jobs.trace, (Trace{"a", "b", "c"}));
 }

@@ -34,17 +34,27 @@ TEST_F(ThreadHelperTest, AListenerReplacesTheOneBeforeAndNoneRunsAfterRemoval) {
     EXPECT_EQ(ran, "second;");
 }
 
-// Destroyed with its thread just started: the thread is joined, and its post
-// finds the helper gone.
-TEST_F(ThreadHelperTest, DestroyingTheHelperJoinsItsThread) {
+// The thread's post arrives after the helper was destroyed: nothing runs.
+// (Disabling joins the thread, so its post is in before the destroy.)
+TEST_F(ThreadHelperTest, APostThatFindsTheHelperGoingRunsNothing) {
     Spider::ThreadHelper* helper = Spider::ThreadHelper::Get();
     bool ran = false;
     helper->AddListener([&] { ran = true; });
     helper->ThreadStart();
+    helper->SetEnabled(false);
     helper->Dispose();
     Step();
     Step();
     EXPECT_FALSE(ran);
+}
+
+// Destroyed with its thread just started, the helper joins it on the way out.
+TEST_F(ThreadHelperTest, DestroyingTheHelperJoinsItsThread) {
+    Spider::ThreadHelper* helper = Spider::ThreadHelper::Get();
+    helper->ThreadStart();
+    helper->Dispose();
+    Step();
+    EXPECT_EQ(Spider::ThreadHelper::Get()->gameObject()->name(), "ThreadHelper");
 }
 
 }  // namespace
