@@ -12,8 +12,8 @@ namespace {
 // Three workers, three jobs that wait for each other: they can only all
 // finish when they run at the same time.
 TEST(ThreadPool, RunsAsManyJobsAtOnceAsItHasWorkers) {
+    std::latch together(3);  // outlives the pool, whose workers may still be leaving it
     engine::ThreadPool pool(3);
-    std::latch together(3);
     for (int i = 0; i < 3; ++i) pool.Submit([&] { together.arrive_and_wait(); });
     together.wait();
     EXPECT_EQ(pool.WorkerCount(), 3u);

@@ -48,6 +48,7 @@ TEST(SingletonClass, AfterDisposeGetMakesAFreshInstanceAndHoldersKeepTheOld) {
 
 TEST(SingletonClass, ThreadsAskingAtOnceGetTheOneInstance) {
     using C = Counted<3>;
+    C::Dispose();
     g_made = 0;
     constexpr int kThreads = 8;
     std::latch start(kThreads);
