@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/assets/AssetContainer.h"
+#include "framework/SingletonBehaviour.h"
 
 #include <memory>
 #include <string>
@@ -9,8 +10,9 @@ namespace Tarnwick::Helpers {
 
 // The one asset lookup by name: loaded packs first, in load order, then the
 // built-in resources. This is its least form; pack loading and the broad
-// lookups come with the asset framework.
-class LoaderHelper {
+// lookups come with the asset framework. A component service of its own
+// (Get), though the lookup itself needs no instance.
+class LoaderHelper : public SingletonBehaviour<LoaderHelper> {
 public:
     template <typename T>
     static std::shared_ptr<T> GetAsset(std::string_view fileName) {

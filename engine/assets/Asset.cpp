@@ -11,7 +11,8 @@ AssetKind KindOfPath(std::string_view path) {
     auto dot = name.find_last_of('.');
     if (dot == std::string::npos || dot == 0) return AssetKind::Text;
     const std::string ext = name.substr(dot + 1);
-    for (const char* e : {"txt", "csv", "json", "bytes", "xml", "html", "htm", "yaml", "yml", "fnt", "md"}) {
+    // "asset": configuration records written as JSON.
+    for (const char* e : {"txt", "csv", "json", "bytes", "xml", "html", "htm", "yaml", "yml", "fnt", "md", "asset"}) {
         if (ext == e) return AssetKind::Text;
     }
     if (ext == "png" || ext == "jpg" || ext == "jpeg") return AssetKind::Image;

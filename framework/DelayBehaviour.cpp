@@ -1,0 +1,57 @@
+#include "framework/DelayBehaviour.h"
+
+#include "engine/net/HttpClient.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace Tarnwick::Helpers {
+
+using engine::Routine;
+
+bool DelayBehaviour::CanDelay() const { return gameObject()->activeInHierarchy() && !IsDestroying(); }
+
+void DelayBehaviour::DelayDo(Action callAction) { DelayDo(engine::EndOfFrame(), std::move(callAction)); }
+
+void DelayBehaviour::DelayDo(YieldInstruction instruction, Action callAction) {
+    if (!CanDelay()) return;
+    StartCoroutine(Routine::From([instruction = std::move(instruction), callAction = std::move(callAction)]() -> Routine {
+        YieldInstruction wait = instruction;
+        co_await wait;
+        if (callAction) callAction();
+    }));
+}
+
+void DelayBehaviour::LoopDelayDo(Action callAction) {
+    if (!CanDelay()) return;
+    StartCoroutine(Routine::From([callAction = std::move(callAction)]() -> Routine {
+        for (;;) {
+            co_await engine::WaitForSeconds(1.0);
+            if (callAction) callAction();
+        }
+    }));
+}
+
+Routine DelayBehaviour::StartWebRequest(engine::HttpRequest request,
+                                        std::function<void(const engine::HttpResponse&)> callAction) {
+    // Shared with the completion, which may come after this routine stopped.
+    auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
+    engine::Platform::Current().http().Send(std::move(request),
+                                            [answer](const engine::HttpResponse& r) { *answer = r; });
+    co_await engine::WaitUntil([answer] { return answer->has_value(); });
+    if (callAction) callAction(**answer);
+}
+
+Routine DelayBehaviour::StartWebRequest(
+    engine::HttpRequest request,
+    std::function<void(const engine::HttpRequest&, const engine::HttpResponse&)> callAction) {
+    engine::HttpRequest sent = request;
+    co_await StartWebRequest(std::move(request), [&sent, &callAction](const engine::HttpResponse& r) {
+        if (callAction) callAction(sent, r);
+    });
+}
+
+}  // namespace Tarnwick::Helpers

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/ShortTypeName.h"
+#include "framework/JsonRecord.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tarnwick::Helpers {
+
+namespace detail {
+// Stored settings in the encoded form of stored texts: Base64 of UTF-8.
+// nullopt when a value is stored but does not decode.
+std::optional<std::string> ReadStoredText(const std::string& key);
+void WriteStoredText(const std::string& key, std::string_view text);
+// Copies the stored value of `key`, as it is, to "<key>.unreadable" (with a
+// log line), so that a fresh record written over it loses nothing.
+void KeepStoredValueAside(const std::string& key);
+}  // namespace detail
+
+// The base of a record with one instance, kept in the stored settings under
+// its type's name as Base64 of its JSON (see JsonRecord.h for the record's
+// conversions). Stored text that does not read gives a new record; the old
+// text is kept aside first. Written only by FlushData.
+template <typename T>
+class SingletonData {
+public:
+    virtual ~SingletonData() = default;
+
+    static std::shared_ptr<T> Get() {
+        std::lock_guard lock(mutex_);
+        if (!instance_) instance_ = Load();
+        return instance_;
+    }
+
+    void FlushData() const { detail::WriteStoredText(Key(), RecordToJsonText(static_cast<const T&>(*this))); }
+
+private:
+    static std::string Key() { return engine::ShortTypeName<T>(); }
+
+    static std::shared_ptr<T> Load() {
+        std::optional<std::string> text = detail::ReadStoredText(Key());
+        if (text && text->empty()) return std::make_shared<T>();
+        std::shared_ptr<T> record = text ? RecordFromJsonText<T>(*text) : nullptr;
+        if (record) return record;
+        detail::KeepStoredValueAside(Key());
+        return std::make_shared<T>();
+    }
+
+    static inline std::shared_ptr<T> instance_;
+    static inline std::mutex mutex_;
+};
+
+}  // namespace Tarnwick::Helpers
