@@ -181,8 +181,7 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
         bool newRun = !cmd || !SameStyle(*prev, g) || !(cmd->color == top) || cmd->gradient != !(top == low) ||
                       (cmd->gradient && !(cmd->gradientBottomColor == low));
         if (newRun) {
-            cmd = &ctx.list->commands.emplace_back();
-            cmd->kind = DrawCommand::Kind::Text;
+            cmd = &ctx.list->Add(DrawCommand::Kind::Text);
             cmd->font = font_;
             cmd->pixelSize = g.size * screenScale;
             cmd->bold = g.bold;
