@@ -1,9 +1,11 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/CopyDrawer.h"
 #include "engine/render/sdl/GlyphAtlas.h"
 #include "engine/render/sdl/GlyphStyle.h"
 #include "engine/render/sdl/QuadCopy.h"
+#include "engine/render/sdl/ScaledCopyCache.h"
 #include "engine/render/sdl/SdlConvert.h"
 #include "engine/render/sdl/SdlTextureCache.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,7 @@ struct SdlRenderer::Impl {
     SDL_Renderer* sdl;
     TtfFontLibrary& fonts;
     SdlTextureCache textures;
+    CopyDrawer copies;
     GlyphAtlas atlas;
     Stats stats;
     std::vector<ClipRect> clips;
@@ -46,28 +50,38 @@ struct SdlRenderer::Impl {
     float scaleX = 1, scaleY = 1;
     long frame = 0;
 
-    Impl(SDL_Renderer* r, TtfFontLibrary& f) : sdl(r), fonts(f), textures(r), atlas(r) {}
+    Impl(SDL_Renderer* r, TtfFontLibrary& f) : sdl(r), fonts(f), textures(r), copies(r, textures), atlas(r) {}
 
     void ReportOnce(const std::string& message) {
         if (reported.insert(message).second) Log::Error("render: " + message);
     }
 
     void BeginFrame(const DrawList& list, const GameArea& area) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
         SDL_RenderSetViewport(sdl, nullptr);
         SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
+        const SDL_Color c = ToSdl(list.clearColor);
+        if (area.x == 0 && area.y == 0 && area.width == w && area.height == h) {
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+            SDL_RenderClear(sdl);  // one pass over the frame: there are no bars
+        } else {
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+        }
         SDL_Rect view{area.x, area.y, area.width, area.height};
         SDL_RenderSetViewport(sdl, &view);
-        SDL_Color c = ToSdl(list.clearColor);
-        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(sdl, nullptr);
+        if (area.x != 0 || area.y != 0 || area.width != w || area.height != h) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+            SDL_RenderFillRect(sdl, nullptr);
+        }
         // A list built for another size (the window changed in between) is stretched to fit.
         scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
         scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
         clips.clear();
         stats.drawCalls = stats.skippedCommands = stats.rectCopies = 0;
+        copies.BeginFrame(++frame);
     }
 
     bool ClippedAway() const { return !clips.empty() && clips.back().empty(); }
@@ -125,7 +139,7 @@ struct SdlRenderer::Impl {
     void DrawMesh(const DrawCommand& original) {
         if (original.vertices.empty()) return;
         const DrawCommand& cmd = Greyed(original);
-        SDL_Texture* tex = nullptr;
+        const UploadedTexture* tex = nullptr;
         if (cmd.texture && !(tex = textures.Get(cmd.texture, cmd.grayscale))) {
             ++stats.skippedCommands;
             return;
@@ -135,25 +149,57 @@ struct SdlRenderer::Impl {
             ++stats.skippedCommands;
             return;
         }
-        if (DrawQuadAsCopy(sdl, cmd, tex, scaleX, scaleY)) {
-            ++stats.drawCalls;
-            ++stats.rectCopies;
+        const std::size_t quads = QuadCount(cmd);
+        if (quads == 0) {
+            AddTriangles(cmd, 0, cmd.vertices.size(), cmd.indices);
+            DrawTriangles(cmd, tex);
             return;
         }
-        vertices.clear();
-        bool visible = false;
-        for (const DrawVertex& v : cmd.vertices) {
-            SDL_Color c = ToSdl(v.color);
-            visible = visible || c.a > 0;
-            vertices.push_back({{v.position.x * scaleX, v.position.y * scaleY}, c, {v.uv.x, v.uv.y}});
+        // Quad by quad, in order: copies where they can be, triangles between.
+        // Pieces of a turned picture (a sliced one) stay triangles: turned one
+        // by one they would not meet.
+        for (std::size_t q = 0; q < quads; ++q) {
+            const auto copy = ReadQuad(cmd, q, scaleX, scaleY);
+            if (!copy || !CopyDrawer::Takes(*copy, tex) || (!copy->upright && quads > 1)) {
+                AddTriangles(cmd, q * 4, 4, {cmd.indices.begin() + std::ptrdiff_t(q * 6), 6});
+                continue;
+            }
+            DrawTriangles(cmd, tex);
+            copies.Draw(*copy, cmd, tex);
         }
-        if (!visible) return;  // every blend mode leaves the frame as it was
-        indices.assign(cmd.indices.begin(), cmd.indices.end());
-        if (tex) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
-        else SDL_SetRenderDrawBlendMode(sdl, ToSdl(cmd.blend));
-        SDL_RenderGeometry(sdl, tex, vertices.data(), int(vertices.size()), indices.empty() ? nullptr : indices.data(),
-                           int(indices.size()));
-        ++stats.drawCalls;
+        DrawTriangles(cmd, tex);
+    }
+
+    // Vertices [first, first + count) of the mesh and their triangles, for the next DrawTriangles.
+    void AddTriangles(const DrawCommand& cmd, std::size_t first, std::size_t count,
+                      std::span<const std::uint32_t> triangles) {
+        const int base = int(vertices.size()) - int(first);
+        for (std::size_t i = first; i < first + count; ++i) {
+            const DrawVertex& v = cmd.vertices[i];
+            vertices.push_back({{v.position.x * scaleX, v.position.y * scaleY}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+        }
+        for (std::uint32_t i : triangles) indices.push_back(base + int(i));
+        if (triangles.empty())  // a plain list of triangles
+            for (std::size_t i = 0; i < count; ++i) indices.push_back(base + int(first + i));
+    }
+
+    void DrawTriangles(const DrawCommand& cmd, const UploadedTexture* tex) {
+        const bool visible =
+            std::any_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a > 0; });
+        if (visible) {  // every blend mode leaves the frame as it was otherwise
+            SDL_Texture* t = tex ? tex->sdl : nullptr;
+            if (t) {
+                SDL_SetTextureBlendMode(t, ToSdl(cmd.blend));
+                SDL_SetTextureColorMod(t, 255, 255, 255);
+                SDL_SetTextureAlphaMod(t, 255);
+            } else {
+                SDL_SetRenderDrawBlendMode(sdl, ToSdl(cmd.blend));
+            }
+            SDL_RenderGeometry(sdl, t, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+            ++stats.drawCalls;
+        }
+        vertices.clear();
+        indices.clear();
     }
 
     // Collects a run's glyph quads per atlas page; false when the atlas
@@ -223,7 +269,18 @@ struct SdlRenderer::Impl {
         if (!clips.empty()) ReportOnce("a frame ended with clips still pushed");
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_RenderSetViewport(sdl, nullptr);
-        if (++frame % kSweepEveryFrames == 0) textures.Sweep();
+        if (frame % kSweepEveryFrames == 0) {
+            copies.Sweep();
+            textures.Sweep();
+        }
+        stats.drawCalls += copies.stats().copies;
+        stats.rectCopies = copies.stats().copies;
+        stats.preScaledCopies = copies.stats().preScaled;
+        stats.turnedCopies = copies.stats().turned;
+        if (const ScaledCopyCache* scaled = copies.scaledCopies()) {
+            stats.scaledCopies = scaled->size();
+            stats.scaledCopyBytes = scaled->bytes();
+        }
         stats.textures = textures.size();
         stats.glyphs = atlas.glyphCount();
         stats.glyphPages = atlas.pageCount();

@@ -2,6 +2,7 @@
 // copies, fills, rotated copies) must draw the picture the plain triangle
 // path drew. The reference is that path's frame of this scene, kept as a PNG;
 // the frame of today's renderer may differ only at edges within a pixel.
+#include "engine/assets/Material.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawList.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -177,6 +179,7 @@ private:
         ImageNode(card, "face", {0, 0}, {102, 145}, faceUp ? card_ : back_);
         return card;
     }
+    Image* Face(GameObject* card) { return card->transform()->Find("face")->gameObject()->GetComponent<Image>(); }
 
     void Build() {
         auto* bg = Node(canvas_, "background", {540, 960}, {1080, 1920})->AddComponent<Image>();
@@ -202,6 +205,17 @@ private:
         ImageNode(canvas_, "flat", {900, 250}, {120, 120}, nullptr)->SetColor(Color(0.2f, 0.4f, 0.8f, 1));
         ImageNode(canvas_, "flat_half", {960, 300}, {120, 120}, nullptr)->SetColor(Color(0.8f, 0.2f, 0.2f, 0.5f));
         ImageNode(canvas_, "tinted", {250, 1650}, {240, 100}, white)->SetColor(Color(1, 0.8f, 0.2f, 1));
+        // Tinted, fading, grey and glowing pictures, and an opaque one turned.
+        Face(Card(canvas_, "dimmed", {980, 1500}))->SetColor(Color(0.6f, 0.65f, 0.7f, 1));
+        Face(Card(canvas_, "fading", {850, 1560}))->SetColor(Color(1, 1, 1, 0.5f));
+        Face(Card(canvas_, "grey", {980, 1300}))->SetMaterial(std::make_shared<Material>("grey.mat", "UI/Gray"));
+        Image* glow = ImageNode(canvas_, "glow", {800, 1100}, {150, 150}, SpriteOf(PanelPicture(), 20));
+        glow->SetMaterial(std::make_shared<Material>("glow.mat", "UI/Additive"));
+        glow->SetColor(Color(1, 0.8f, 0.5f, 0.6f));
+        ImageNode(canvas_, "faded_tile", {960, 720}, {96, 64}, SpriteOf(TilePicture()))->SetColor(Color(1, 1, 1, 0.6f));
+        ImageNode(canvas_, "turned_tile", {300, 720}, {96, 64}, SpriteOf(TilePicture()))
+            ->transform()
+            ->SetLocalEulerAngles({0, 0, 20});
         GameObject* clip = Node(canvas_, "clip", {200, 250}, {160, 160});
         clip->AddComponent<RectMask2D>();
         Card(clip, "clipped", {60, -60});
@@ -219,45 +233,70 @@ int Channel(const Texture& t, int x, int y, int c) {
     return t.rgba[(std::size_t(y) * std::size_t(t.width) + std::size_t(x)) * 4 + std::size_t(c)];
 }
 
-int Difference(const Texture& a, const Texture& b, int x, int y) {
+// The largest channel difference between pixel (x, y) of a and (bx, by) of b.
+int Difference(const Texture& a, int x, int y, const Texture& b, int bx, int by) {
     int d = 0;
-    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(Channel(a, x, y, c) - Channel(b, x, y, c)));
+    for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(Channel(a, x, y, c) - Channel(b, bx, by, c)));
     return d;
 }
 
-// An edge pixel: its neighbours (within one pixel) differ from it markedly.
-bool OnEdge(const Texture& t, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= t.width || ny >= t.height) continue;
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(Channel(t, x, y, c) - Channel(t, nx, ny, c)) > 24) return true;
-        }
+// Whether no pixel within two of this one differs from it by more than the tolerance.
+bool Flat(const Texture& t, int x, int y, int tolerance) {
+    for (int ny = std::max(0, y - 2); ny <= std::min(t.height - 1, y + 2); ++ny)
+        for (int nx = std::max(0, x - 2); nx <= std::min(t.width - 1, x + 2); ++nx)
+            if (Difference(t, x, y, t, nx, ny) > tolerance) return false;
+    return true;
+}
+
+// Whether the pixel's colour is found within two pixels of the same place in
+// the other picture: an edge moved by a pixel or so (a turned picture lands
+// within one or two pixels of where triangles put it) is.
+bool FoundNearby(const Texture& t, const Texture& other, int x, int y, int tolerance) {
+    for (int ny = std::max(0, y - 2); ny <= std::min(other.height - 1, y + 2); ++ny)
+        for (int nx = std::max(0, x - 2); nx <= std::min(other.width - 1, x + 2); ++nx)
+            if (Difference(t, x, y, other, nx, ny) <= tolerance) return true;
     return false;
 }
 
 struct Comparison {
-    int pixels = 0;
-    int edgePixels = 0;      // in the reference
-    int differentEdges = 0;  // edge pixels beyond the tolerance
-    int differentFlat = 0;   // pixels beyond the tolerance away from any edge
-    int firstFlatX = -1, firstFlatY = -1;
+    int edgePixels = 0;     // in the reference
+    int different = 0;      // pixels beyond the tolerance from the reference's
+    int flatDifferent = 0;  // of which away from edges
+    int lost = 0;           // reference colours found nowhere near in the frame
+    std::string first;
+    Texture marks;  // the frame, dimmed, with red where lost and yellow where changed
+
+    void Note(const char* what, int x, int y, std::array<std::uint8_t, 3> mark) {
+        std::uint8_t* p = marks.rgba.data() + (std::size_t(y) * std::size_t(marks.width) + std::size_t(x)) * 4;
+        std::copy(mark.begin(), mark.end(), p);
+        if (first.empty()) first = std::string(what) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    }
 };
 
-Comparison Compare(const Texture& reference, const Texture& frame, int tolerance) {
+// Away from edges the frames agree within a small tolerance. Near edges they
+// may differ: edges move by a fraction of a pixel, turned pictures by a
+// pixel or so, and pictures drawn smaller are averaged, so a line thinner
+// than a pixel comes out lighter; but every colour of the reference is still
+// found near its place (a missing, misplaced or mirrored detail is not).
+Comparison Compare(const Texture& reference, const Texture& frame) {
+    constexpr int kTolerance = 12, kNearbyTolerance = 72;
     Comparison r;
+    r.marks = frame;
+    for (std::size_t i = 0; i < r.marks.rgba.size(); ++i)
+        if (i % 4 != 3) r.marks.rgba[i] = std::uint8_t(r.marks.rgba[i] / 4);
     for (int y = 0; y < reference.height; ++y)
         for (int x = 0; x < reference.width; ++x) {
-            ++r.pixels;
-            const bool edge = OnEdge(reference, x, y) || OnEdge(frame, x, y);
-            r.edgePixels += edge ? 1 : 0;
-            if (Difference(reference, frame, x, y) <= tolerance) continue;
-            if (edge) {
-                ++r.differentEdges;
-            } else if (r.differentFlat++ == 0) {
-                r.firstFlatX = x;
-                r.firstFlatY = y;
+            const bool flat = Flat(reference, x, y, kTolerance) && Flat(frame, x, y, kTolerance);
+            r.edgePixels += flat ? 0 : 1;
+            if (!FoundNearby(reference, frame, x, y, kNearbyTolerance)) {
+                ++r.lost;
+                r.Note("a lost colour", x, y, {255, 0, 0});
+            }
+            if (Difference(reference, x, y, frame, x, y) <= kTolerance) continue;
+            ++r.different;
+            if (flat) {
+                ++r.flatDifferent;
+                r.Note("a changed colour", x, y, {255, 255, 0});
             }
         }
     return r;
@@ -275,12 +314,12 @@ TEST(FastPathPictureTest, TheSceneLooksAsTheTrianglePathDrewIt) {
     ASSERT_EQ(reference->width, kWidth);
     ASSERT_EQ(reference->height, kHeight);
 
-    const Comparison c = Compare(*reference, frame, 16);
-    EXPECT_EQ(c.differentFlat, 0) << "first at (" << c.firstFlatX << ", " << c.firstFlatY << "); frame in "
-                                  << written;
-    // Edges may move by a fraction of a pixel, and pre-scaled pictures soften
-    // their inner edges; a moved or missing picture changes far more of them.
-    EXPECT_LT(c.differentEdges, c.edgePixels / 4) << "frame in " << written;
+    const Comparison c = Compare(*reference, frame);
+    const auto marked = std::filesystem::temp_directory_path() / "fast_path_scene_differences.png";
+    PngFile::Save(c.marks, marked.string(), &error);
+    EXPECT_EQ(c.lost, 0) << c.first << "; frame in " << written << ", differences in " << marked;
+    EXPECT_EQ(c.flatDifferent, 0) << c.first << "; frame in " << written << ", differences in " << marked;
+    EXPECT_LT(c.different, c.edgePixels / 4) << "frame in " << written;
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
