@@ -20,6 +20,33 @@ bool Flat(const std::uint8_t* rgba, std::size_t pixels, std::uint8_t pixel[4]) {
     return true;
 }
 
+namespace {
+
+// The longest run of true values: first and count.
+void LongestRun(const std::vector<bool>& v, int& first, int& count) {
+    first = count = 0;
+    for (int i = 0, start = 0; i <= int(v.size()); ++i) {
+        if (i < int(v.size()) && v[std::size_t(i)]) continue;
+        if (i - start > count) first = start, count = i - start;
+        start = i + 1;
+    }
+}
+
+}  // namespace
+
+void OpaqueBands(const std::uint8_t* rgba, int width, int height, PixelRect& rows, PixelRect& columns) {
+    std::vector<bool> row(std::size_t(std::max(height, 0)), true), column(std::size_t(std::max(width, 0)), true);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3] != 255)
+                row[std::size_t(y)] = column[std::size_t(x)] = false;
+    int first, count;
+    LongestRun(row, first, count);
+    rows = count > 0 ? PixelRect{0, first, width, count} : PixelRect{};
+    LongestRun(column, first, count);
+    columns = count > 0 ? PixelRect{first, 0, count, height} : PixelRect{};
+}
+
 void Desaturate(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
         const int y = (299 * rgba[i] + 587 * rgba[i + 1] + 114 * rgba[i + 2] + 500) / 1000;

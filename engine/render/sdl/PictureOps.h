@@ -14,6 +14,10 @@ struct PixelRect {
 bool Opaque(const std::uint8_t* rgba, std::size_t pixels);
 // Whether every pixel is the same; its value in `pixel`.
 bool Flat(const std::uint8_t* rgba, std::size_t pixels, std::uint8_t pixel[4]);
+// The longest run of rows that are opaque all across, and of columns that
+// are opaque all down: what a picture with clear corners covers for sure
+// (a card's body). Empty rectangles when there are none.
+void OpaqueBands(const std::uint8_t* rgba, int width, int height, PixelRect& rows, PixelRect& columns);
 // Rec. 601 luma in place of the colour, as the grey UI material shows it.
 void Desaturate(std::vector<std::uint8_t>& rgba);
 // The `from` pixels of a picture `stride` pixels wide, resampled to

@@ -28,6 +28,7 @@ public:
         int rectCopies = 0;      // last frame: quads drawn as copies or fills
         int preScaledCopies = 0; // of which from pictures copied at their size
         int turnedCopies = 0;    // of which turned
+        int coveredQuads = 0;    // last frame: quads hidden, whole or in part, under opaque ones
         std::size_t textures = 0;
         std::size_t scaledCopies = 0;     // pictures copied at the size they are drawn at
         std::size_t scaledCopyBytes = 0;

@@ -63,6 +63,9 @@ bool SdlTextureCache::Upload(const std::uint8_t* rgba, int width, int height, co
     std::uint8_t flat[4] = {0, 0, 0, 0};
     out.flat = picture_ops::Flat(rgba, count, flat);
     out.colour = {flat[0], flat[1], flat[2], flat[3]};
+    out.width = width;
+    out.height = height;
+    picture_ops::OpaqueBands(rgba, width, height, out.opaqueRows, out.opaqueColumns);
     const Uint32 format = out.opaque ? opaqueFormat_ : alphaFormat_;
     const int pitch = width * 4;
     const void* pixels = rgba;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/PictureOps.h"
 
 #include <SDL.h>
 
@@ -18,6 +19,9 @@ struct UploadedTexture {
     bool opaque = false;  // every pixel's alpha is 255
     bool flat = false;    // every pixel is `colour`
     SDL_Color colour{};
+    int width = 0, height = 0;
+    // Rows opaque all across and columns opaque all down (OpaqueBands).
+    picture_ops::PixelRect opaqueRows, opaqueColumns;
 };
 
 // GPU (or software) copies of engine textures, keyed by Texture::id (and grey or not). An
