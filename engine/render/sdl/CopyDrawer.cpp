@@ -33,7 +33,8 @@ SDL_Rect WholeSize(const QuadCopy& q) {
             h};
 }
 
-SDL_Color Modulated(SDL_Color a, SDL_Color b) {
+SDL_Color Modulated(const std::array<std::uint8_t, 4>& p, SDL_Color b) {
+    const SDL_Color a{p[0], p[1], p[2], p[3]};
     auto m = [](Uint8 x, Uint8 y) { return Uint8((int(x) * int(y) + 127) / 255); };
     return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
 }

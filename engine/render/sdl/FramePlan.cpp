@@ -30,6 +30,9 @@ SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+picture_ops::PixelRect ToPixels(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect ToSdl(const picture_ops::PixelRect& r) { return {r.x, r.y, r.width, r.height}; }
+
 }  // namespace
 
 FramePlan::Step& FramePlan::Add(Step::Kind kind, const DrawCommand& cmd) {
@@ -148,15 +151,16 @@ void FramePlan::Cull(int width, int height) {
         Step& s = *it;
         if (s.kind != Step::Kind::Copy && s.kind != Step::Kind::Triangles) continue;
         const SDL_Rect bounds = s.kind == Step::Kind::Copy ? copies_.Bounds(s.copy) : TriangleBounds(s);
-        s.visible = occlusion_.Visible(s.clipped ? Intersection(bounds, s.clip) : bounds);
+        const SDL_Rect shown = s.clipped ? Intersection(bounds, s.clip) : bounds;
+        s.visible = ToSdl(occlusion_.Visible(ToPixels(shown)));
         s.hidden = s.visible.w <= 0 || s.visible.h <= 0;
         s.inPart = !s.hidden && s.kind == Step::Kind::Copy && s.copy.quad.upright && s.copy.oneToOne() &&
-                   !Same(s.visible, bounds);
+                   !Same(s.visible, shown);
         if (s.hidden || s.inPart) ++covered_;
         if (s.kind != Step::Kind::Copy) continue;
         SDL_Rect covers[2];
         const int n = copies_.Covers(s.copy, covers);
-        for (int i = 0; i < n; ++i) occlusion_.Add(s.clipped ? Intersection(covers[i], s.clip) : covers[i]);
+        for (int i = 0; i < n; ++i) occlusion_.Add(ToPixels(s.clipped ? Intersection(covers[i], s.clip) : covers[i]));
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <SDL.h>
+#include "engine/render/sdl/PictureOps.h"
 
 #include <vector>
 
@@ -12,20 +12,22 @@ namespace engine {
 // (cut down from a side that a cover spans from edge to edge, or nothing).
 class Occlusion {
 public:
+    using PixelRect = picture_ops::PixelRect;
+
     // Forgets every cover; frames are width x height.
     void Reset(int width, int height);
     // An opaque rectangle drawn after everything asked about from now on.
-    void Add(const SDL_Rect& cover);
-    // The part of `r` no cover hides (w or h 0 when none).
-    SDL_Rect Visible(SDL_Rect r) const;
+    void Add(const PixelRect& cover);
+    // The part of `r` no cover hides (width or height 0 when none).
+    PixelRect Visible(PixelRect r) const;
 
 private:
     static constexpr int kCell = 64;  // pixels a side of the grid that finds covers near a rectangle
-    bool Cut(SDL_Rect& r, const SDL_Rect& cover) const;
-    void Cells(const SDL_Rect& r, int& x0, int& x1, int& y0, int& y1) const;
+    bool Cut(PixelRect& r, const PixelRect& cover) const;
+    void Cells(const PixelRect& r, int& x0, int& x1, int& y0, int& y1) const;
 
     int columns_ = 0, rows_ = 0;
-    std::vector<SDL_Rect> covers_;
+    std::vector<PixelRect> covers_;
     std::vector<std::vector<int>> cells_;  // covers by the cells they touch
 };
 

@@ -89,7 +89,7 @@ bool CornersByPicture(const DrawVertex* vs, float scaleX, float scaleY, Vector2 
 }
 
 // Without a picture: the first corner, the one across from it (farthest),
-// and the other two, in the order of an unmirrored picture.
+// and the other two, the one more across than down first.
 void CornersByPlace(const DrawVertex* vs, float scaleX, float scaleY, Vector2 corner[4]) {
     Vector2 p[4];
     for (int k = 0; k < 4; ++k) p[k] = {vs[k].position.x * scaleX, vs[k].position.y * scaleY};
@@ -99,7 +99,8 @@ void CornersByPlace(const DrawVertex* vs, float scaleX, float scaleY, Vector2 co
     int side[2], n = 0;
     for (int k = 1; k < 4; ++k)
         if (k != across) side[n++] = k;
-    if (Cross(p[side[0]] - p[0], p[side[1]] - p[0]) < 0) std::swap(side[0], side[1]);
+    const Vector2 a = p[side[0]] - p[0], b = p[side[1]] - p[0];
+    if (std::abs(a.y) * std::abs(b.x) > std::abs(a.x) * std::abs(b.y)) std::swap(side[0], side[1]);
     corner[0] = p[0], corner[1] = p[side[0]], corner[2] = p[side[1]], corner[3] = p[across];
 }
 

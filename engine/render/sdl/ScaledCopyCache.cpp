@@ -2,6 +2,8 @@
 
 #include "engine/render/sdl/SdlTextureCache.h"
 
+#include <SDL.h>
+
 #include <functional>
 
 namespace engine {
@@ -34,7 +36,7 @@ const UploadedTexture* ScaledCopyCache::Find(const TexturePtr& texture, bool gra
         return it->second->uploaded.get();
     }
     const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-    if (bytes > budget_ / 4) return nullptr;  // a few such would push out everything else
+    if (bytes > budget_ / 2) return nullptr;  // it would push out everything else
     auto [asked, first] = asked_.try_emplace(key, frame);
     if (first || asked->second == frame) return nullptr;
     asked_.erase(asked);

@@ -2,8 +2,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/PictureOps.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <list>
 #include <memory>

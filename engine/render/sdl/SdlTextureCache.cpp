@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/sdl/PictureOps.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -16,11 +18,12 @@ bool Supports(const SDL_RendererInfo& info, Uint32 format) {
 
 }  // namespace
 
-SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), alphaFormat_(SDL_PIXELFORMAT_RGBA32), opaqueFormat_(SDL_PIXELFORMAT_RGBA32) {
     SDL_RendererInfo info{};
     if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return;
     if (Supports(info, SDL_PIXELFORMAT_ARGB8888)) alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
-    opaqueFormat_ = Supports(info, SDL_PIXELFORMAT_RGB888) ? Uint32(SDL_PIXELFORMAT_RGB888) : alphaFormat_;
+    opaqueFormat_ = Supports(info, SDL_PIXELFORMAT_RGB888) ? std::uint32_t(SDL_PIXELFORMAT_RGB888) : alphaFormat_;
 }
 
 SdlTextureCache::~SdlTextureCache() {
@@ -66,7 +69,7 @@ bool SdlTextureCache::Upload(const std::uint8_t* rgba, int width, int height, co
     out.width = width;
     out.height = height;
     picture_ops::OpaqueBands(rgba, width, height, out.opaqueRows, out.opaqueColumns);
-    const Uint32 format = out.opaque ? opaqueFormat_ : alphaFormat_;
+    const std::uint32_t format = out.opaque ? opaqueFormat_ : alphaFormat_;
     const int pitch = width * 4;
     const void* pixels = rgba;
     std::vector<std::uint8_t> converted;

@@ -2,13 +2,15 @@
 #include "engine/render/Texture.h"
 #include "engine/render/sdl/PictureOps.h"
 
-#include <SDL.h>
-
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -17,8 +19,8 @@ namespace engine {
 struct UploadedTexture {
     SDL_Texture* sdl = nullptr;
     bool opaque = false;  // every pixel's alpha is 255
-    bool flat = false;    // every pixel is `colour`
-    SDL_Color colour{};
+    bool flat = false;    // every pixel is `colour` (RGBA)
+    std::array<std::uint8_t, 4> colour{};
     int width = 0, height = 0;
     // Rows opaque all across and columns opaque all down (OpaqueBands).
     picture_ops::PixelRect opaqueRows, opaqueColumns;
@@ -55,8 +57,8 @@ private:
     bool UploadTexture(const Texture& texture, bool grayscale, UploadedTexture& out);
 
     SDL_Renderer* renderer_;
-    Uint32 alphaFormat_ = SDL_PIXELFORMAT_RGBA32;
-    Uint32 opaqueFormat_ = SDL_PIXELFORMAT_RGBA32;
+    std::uint32_t alphaFormat_ = 0;  // SDL pixel formats
+    std::uint32_t opaqueFormat_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     int uploads_ = 0;
 };
