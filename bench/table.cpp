@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -58,12 +59,14 @@ const std::string kHouseAd = SPIDER_SOURCE_DIR "/content/packs/local/assets/buil
 const std::string kPacks = SPIDER_PACK_DIR;
 
 // One template on the reference canvas, as --preview shows it, drawn into an
-// offscreen frame of the given size.
+// offscreen frame of the given size, or (size 0) into a window of its
+// opening size.
 struct Scene {
     World world;
     TtfFontLibrary fonts;
     std::unique_ptr<spider::app::Preview> preview;
     std::unique_ptr<OffscreenTarget> target;
+    std::unique_ptr<Window> window;
     std::unique_ptr<SdlRenderer> renderer;
     DrawList list;
     std::string error;
@@ -71,13 +74,15 @@ struct Scene {
     Scene(const std::string& file, int width, int height) {
         Log::SetConsoleEnabled(false);
         RegisterUiComponents();
-        Screen::SetSize(width, height);
+        if (width > 0) target = OffscreenTarget::Create(width, height, &error);
+        else window = Window::Open({}, error);
+        if (!target && !window) return;
+        renderer = std::make_unique<SdlRenderer>(target ? target->renderer() : window->renderer(), fonts);
+        Screen::SetSize(renderer->Area().width, renderer->Area().height);
         UiSystem::Of(world).SetFontLibrary(&fonts);
         UiRenderService::Of(world).SetRecordSources(false);
         preview = spider::app::Preview::Load(world, file, kPacks, fonts, error);
-        target = OffscreenTarget::Create(width, height, &error);
-        if (!preview || !target) return;
-        renderer = std::make_unique<SdlRenderer>(target->renderer(), fonts);
+        if (!preview) renderer.reset();
         world.Step(1.0 / 120.0);  // layout settles
     }
     bool ok(benchmark::State& state) {
@@ -154,5 +159,18 @@ void BM_LargestTemplateFrame(benchmark::State& state) {
     Report(state, scene, gAllocations.load() - before);
 }
 BENCHMARK(BM_LargestTemplateFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The table in a window of its opening size, shown each frame (no vsync):
+// needs a display (xvfb-run will do); SDL_RENDER_DRIVER=software or opengl
+// picks the renderer to compare.
+void BM_TableWindowFrame(benchmark::State& state) {
+    Scene scene(kTable, 0, 0);
+    if (!scene.ok(state)) return;
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(std::to_string(scene.renderer->Area().width) + "x" + std::to_string(scene.renderer->Area().height));
+}
+BENCHMARK(BM_TableWindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
