@@ -83,31 +83,32 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::clamp(v + 0
 std::vector<std::uint8_t> AreaScale(const std::uint8_t* rgba, int stride, PixelRect from, int width, int height) {
     if (width <= 0 || height <= 0 || from.width <= 0 || from.height <= 0) return {};
     const Taps across = AreaTaps(from.width, width), down = AreaTaps(from.height, height);
-    // Across first, into alpha-weighted sums, one row of old pixels at a time.
-    std::vector<float> rows(std::size_t(width) * std::size_t(from.height) * 4, 0.0f);
-    for (int y = 0; y < from.height; ++y) {
-        const std::uint8_t* row = rgba + (std::size_t(from.y + y) * std::size_t(stride) + std::size_t(from.x)) * 4;
-        float* out = rows.data() + std::size_t(y) * std::size_t(width) * 4;
+    // One old row at a time, resampled across into alpha-weighted sums, then
+    // added into the new row it falls in: the picture is read once, in order.
+    std::vector<float> row(std::size_t(width) * 4), sum(std::size_t(width) * 4);
+    int rowIn = -1;  // the old row `row` holds
+    auto resample = [&](int y) {
+        const std::uint8_t* in = rgba + (std::size_t(from.y + y) * std::size_t(stride) + std::size_t(from.x)) * 4;
+        std::fill(row.begin(), row.end(), 0.0f);
         std::size_t w = 0;
-        for (int i = 0; i < width; ++i, out += 4) {
-            for (int k = 0; k < across.count[std::size_t(i)]; ++k, ++w) {
-                const std::uint8_t* p = row + std::size_t(across.first[std::size_t(i)] + k) * 4;
+        for (std::size_t i = 0; i < std::size_t(width); ++i)
+            for (int k = 0; k < across.count[i]; ++k, ++w) {
+                const std::uint8_t* p = in + std::size_t(across.first[i] + k) * 4;
                 const float a = across.weights[w] * float(p[3]);
-                out[0] += a * float(p[0]);
-                out[1] += a * float(p[1]);
-                out[2] += a * float(p[2]);
-                out[3] += a;
+                row[i * 4] += a * float(p[0]);
+                row[i * 4 + 1] += a * float(p[1]);
+                row[i * 4 + 2] += a * float(p[2]);
+                row[i * 4 + 3] += a;
             }
-        }
-    }
-    // Then down, one row of new pixels at a time.
+        rowIn = y;
+    };
     std::vector<std::uint8_t> result(std::size_t(width) * std::size_t(height) * 4);
-    std::vector<float> sum(std::size_t(width) * 4);
     std::size_t w = 0;
     for (int j = 0; j < height; ++j) {
         std::fill(sum.begin(), sum.end(), 0.0f);
         for (int k = 0; k < down.count[std::size_t(j)]; ++k, ++w) {
-            const float* row = rows.data() + std::size_t(down.first[std::size_t(j)] + k) * std::size_t(width) * 4;
+            const int y = down.first[std::size_t(j)] + k;
+            if (y != rowIn) resample(y);
             for (std::size_t c = 0; c < sum.size(); ++c) sum[c] += down.weights[w] * row[c];
         }
         std::uint8_t* out = result.data() + std::size_t(j) * std::size_t(width) * 4;
