@@ -64,17 +64,25 @@ struct DrawCommand {
     std::string source;
 };
 
+// Built anew each frame: Clear keeps the commands' storage (their vertex,
+// index and glyph arrays, their strings) and Add hands it out again, so a
+// frame like the last allocates nothing.
 struct DrawList {
     int width = 0;   // frame size in pixels
     int height = 0;
     Color clearColor{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
 
-    void Clear() { commands.clear(); }
+    void Clear();
+    // A command of its defaults at the end of the list.
+    DrawCommand& Add(DrawCommand::Kind kind = DrawCommand::Kind::Mesh);
     DrawCommand& AddQuad(TexturePtr texture, const Vector2 corners[4], const Vector2 uvs[4], Color color,
                          std::string source = {});
     void PushClip(Rect rect, std::string source = {});
     void PopClip();
+
+private:
+    std::vector<DrawCommand> spare_;  // earlier frames' commands, emptied
 };
 
 // Consumes a draw list each frame.

@@ -108,6 +108,33 @@ void SetIcon(SDL_Window* window, const std::string& file) {
 
 constexpr const char* kNoDisplay = "no display is available";
 
+// Whether the renderer is SDL's GL one on a software rasteriser (Mesa's, on a
+// machine without a GPU): SDL's own software renderer draws the table faster
+// there (7.2 against 10.7 ms a frame in a window of the opening size).
+bool OnSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (text.find(soft) != std::string::npos) return true;
+    return false;
+}
+
+// The window's renderer: a GPU's when there is one, else SDL's software one.
+// SDL_RENDER_DRIVER, when set, has the last word.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnSoftwareGl(r)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    return r ? r : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
@@ -149,8 +176,7 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowOptions& options) {
     if (!options.iconFile.empty()) SetIcon(w->window_, options.iconFile);
     SDL_SetWindowMinimumSize(w->window_, WindowLayout::kMinimumWidth, WindowLayout::kMinimumHeight);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    w->renderer_ = CreateRenderer(w->window_);
     if (!w->renderer_) return SdlError(ErrorCode::Failed, "the window has no renderer");
     return w;
 }

@@ -1,9 +1,11 @@
 #include "engine/render/sdl/SdlRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/CopyDrawer.h"
+#include "engine/render/sdl/FramePlan.h"
 #include "engine/render/sdl/GlyphAtlas.h"
 #include "engine/render/sdl/GlyphStyle.h"
-#include "engine/render/sdl/QuadCopy.h"
+#include "engine/render/sdl/ScaledCopyCache.h"
 #include "engine/render/sdl/SdlConvert.h"
 #include "engine/render/sdl/SdlTextureCache.h"
 #include "engine/render/sdl/TtfFontLibrary.h"
@@ -24,10 +26,11 @@ using sdl::ToSdl;
 
 constexpr int kSweepEveryFrames = 120;
 
-struct ClipRect {
-    float x0, y0, x1, y1;
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
+SDL_Color GreyIf(bool grey, SDL_Color c) {
+    if (!grey) return c;
+    const auto y = Uint8((299 * c.r + 587 * c.g + 114 * c.b + 500) / 1000);
+    return {y, y, y, c.a};
+}
 
 }  // namespace
 
@@ -35,123 +38,94 @@ struct SdlRenderer::Impl {
     SDL_Renderer* sdl;
     TtfFontLibrary& fonts;
     SdlTextureCache textures;
+    CopyDrawer copies;
+    FramePlan plan;
     GlyphAtlas atlas;
     Stats stats;
-    std::vector<ClipRect> clips;
     std::vector<SDL_Vertex> vertices;
-    DrawCommand greyScratch;
     std::vector<int> indices;
     std::vector<std::vector<SDL_Vertex>> pageVertices;
     std::set<std::string> reported;
+    FramePlan::Report report = [this](const std::string& message) { ReportOnce(message); };
     float scaleX = 1, scaleY = 1;
     long frame = 0;
 
-    Impl(SDL_Renderer* r, TtfFontLibrary& f) : sdl(r), fonts(f), textures(r), atlas(r) {}
+    Impl(SDL_Renderer* r, TtfFontLibrary& f)
+        : sdl(r), fonts(f), textures(r), copies(r, textures), plan(textures, copies), atlas(r) {}
 
     void ReportOnce(const std::string& message) {
         if (reported.insert(message).second) Log::Error("render: " + message);
     }
 
     void BeginFrame(const DrawList& list, const GameArea& area) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
         SDL_RenderSetViewport(sdl, nullptr);
         SDL_RenderSetClipRect(sdl, nullptr);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        const SDL_Color c = ToSdl(list.clearColor);
+        const bool bars = area.x != 0 || area.y != 0 || area.width != w || area.height != h;
+        // One pass over the frame: the clear colour at once when there are no bars.
+        if (bars) SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        else SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
         SDL_RenderClear(sdl);
         SDL_Rect view{area.x, area.y, area.width, area.height};
         SDL_RenderSetViewport(sdl, &view);
-        SDL_Color c = ToSdl(list.clearColor);
-        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(sdl, nullptr);
+        if (bars) {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
+            SDL_RenderFillRect(sdl, nullptr);
+        }
         // A list built for another size (the window changed in between) is stretched to fit.
         scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
         scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
-        clips.clear();
-        stats.drawCalls = stats.skippedCommands = stats.rectCopies = 0;
+        stats.drawCalls = 0;
+        copies.BeginFrame(++frame);
+        plan.Build(list, scaleX, scaleY, copies.wholePixels(), area.width, area.height, report);
     }
 
-    bool ClippedAway() const { return !clips.empty() && clips.back().empty(); }
-
-    void ApplyClip() {
-        if (clips.empty()) {
-            SDL_RenderSetClipRect(sdl, nullptr);
-            return;
+    void Draw(const FramePlan::Step& step) {
+        using Kind = FramePlan::Step::Kind;
+        switch (step.kind) {
+            case Kind::Clip: SDL_RenderSetClipRect(sdl, step.clipped ? &step.clip : nullptr); return;
+            case Kind::Copy:
+                if (!step.hidden) copies.Draw(step.copy, step.inPart ? &step.visible : nullptr);
+                return;
+            case Kind::Triangles:
+                if (!step.hidden) DrawTriangles(step);
+                return;
+            case Kind::Text: DrawText(*step.command); return;
         }
-        const ClipRect& c = clips.back();
-        if (c.empty()) return;  // nothing is drawn until it is popped
-        int x0 = int(std::lround(c.x0 * scaleX)), y0 = int(std::lround(c.y0 * scaleY));
-        int x1 = int(std::lround(c.x1 * scaleX)), y1 = int(std::lround(c.y1 * scaleY));
-        SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-        SDL_RenderSetClipRect(sdl, &r);
     }
 
-    void PushClip(const Rect& r) {
-        ClipRect c{r.x, r.y, r.x + r.width, r.y + r.height};
-        if (!clips.empty()) {
-            const ClipRect& p = clips.back();
-            c = {std::max(c.x0, p.x0), std::max(c.y0, p.y0), std::min(c.x1, p.x1), std::min(c.y1, p.y1)};
-        }
-        clips.push_back(c);
-        ApplyClip();
-    }
-
-    void PopClip() {
-        if (clips.empty()) {
-            ReportOnce("a clip was popped that was never pushed");
-            return;
-        }
-        clips.pop_back();
-        ApplyClip();
-    }
-
-    bool ValidIndices(const DrawCommand& cmd) {
-        const std::size_t n = cmd.vertices.size();
-        if (cmd.indices.empty()) return n % 3 == 0;
-        if (cmd.indices.size() % 3 != 0) return false;
-        return std::all_of(cmd.indices.begin(), cmd.indices.end(), [n](std::uint32_t i) { return i < n; });
-    }
-
-    // A grey material greys the tint as well as the picture.
-    const DrawCommand& Greyed(const DrawCommand& cmd) {
-        if (!cmd.grayscale) return cmd;
-        greyScratch = cmd;
-        for (DrawVertex& v : greyScratch.vertices) {
-            const float y = 0.299f * v.color.r + 0.587f * v.color.g + 0.114f * v.color.b;
-            v.color = {y, y, y, v.color.a};
-        }
-        return greyScratch;
-    }
-
-    void DrawMesh(const DrawCommand& original) {
-        if (original.vertices.empty()) return;
-        const DrawCommand& cmd = Greyed(original);
-        SDL_Texture* tex = nullptr;
-        if (cmd.texture && !(tex = textures.Get(cmd.texture, cmd.grayscale))) {
-            ++stats.skippedCommands;
-            return;
-        }
-        if (!ValidIndices(cmd)) {
-            ReportOnce("mesh with bad indices from '" + cmd.source + "'; not drawn");
-            ++stats.skippedCommands;
-            return;
-        }
-        if (DrawQuadAsCopy(sdl, cmd, tex, scaleX, scaleY)) {
-            ++stats.drawCalls;
-            ++stats.rectCopies;
-            return;
-        }
+    // The whole mesh, or its run of quads.
+    void DrawTriangles(const FramePlan::Step& step) {
+        const DrawCommand& cmd = *step.command;
+        const std::size_t first = step.quads ? step.firstQuad * 4 : 0;
+        const std::size_t end = step.quads ? first + step.quads * 4 : cmd.vertices.size();
         vertices.clear();
+        indices.clear();
         bool visible = false;
-        for (const DrawVertex& v : cmd.vertices) {
-            SDL_Color c = ToSdl(v.color);
+        for (std::size_t i = first; i < end; ++i) {
+            const DrawVertex& v = cmd.vertices[i];
+            const SDL_Color c = GreyIf(cmd.grayscale, ToSdl(v.color));
             visible = visible || c.a > 0;
             vertices.push_back({{v.position.x * scaleX, v.position.y * scaleY}, c, {v.uv.x, v.uv.y}});
         }
         if (!visible) return;  // every blend mode leaves the frame as it was
-        indices.assign(cmd.indices.begin(), cmd.indices.end());
-        if (tex) SDL_SetTextureBlendMode(tex, ToSdl(cmd.blend));
-        else SDL_SetRenderDrawBlendMode(sdl, ToSdl(cmd.blend));
-        SDL_RenderGeometry(sdl, tex, vertices.data(), int(vertices.size()), indices.empty() ? nullptr : indices.data(),
+        if (step.quads)
+            for (std::size_t i = step.firstQuad * 6; i < (step.firstQuad + step.quads) * 6; ++i)
+                indices.push_back(int(cmd.indices[i]) - int(first));
+        else
+            indices.assign(cmd.indices.begin(), cmd.indices.end());
+        SDL_Texture* t = step.texture ? step.texture->sdl : nullptr;
+        if (t) {
+            SDL_SetTextureBlendMode(t, ToSdl(cmd.blend));
+            SDL_SetTextureColorMod(t, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t, 255);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl, ToSdl(cmd.blend));
+        }
+        SDL_RenderGeometry(sdl, t, vertices.data(), int(vertices.size()), indices.empty() ? nullptr : indices.data(),
                            int(indices.size()));
         ++stats.drawCalls;
     }
@@ -204,26 +178,24 @@ struct SdlRenderer::Impl {
         }
     }
 
-    void Draw(const DrawCommand& cmd) {
-        switch (cmd.kind) {
-            case DrawCommand::Kind::PushClip: PushClip(cmd.clip); return;
-            case DrawCommand::Kind::PopClip: PopClip(); return;
-            case DrawCommand::Kind::Mesh:
-            case DrawCommand::Kind::Text: break;
-        }
-        if (ClippedAway()) {
-            ++stats.skippedCommands;
-            return;
-        }
-        if (cmd.kind == DrawCommand::Kind::Mesh) DrawMesh(cmd);
-        else DrawText(cmd);
-    }
-
     void EndFrame() {
-        if (!clips.empty()) ReportOnce("a frame ended with clips still pushed");
         SDL_RenderSetClipRect(sdl, nullptr);
         SDL_RenderSetViewport(sdl, nullptr);
-        if (++frame % kSweepEveryFrames == 0) textures.Sweep();
+        if (frame % kSweepEveryFrames == 0) {
+            copies.Sweep();
+            textures.Sweep();
+        }
+        const CopyDrawer::Stats& c = copies.stats();
+        stats.drawCalls += c.copies;
+        stats.skippedCommands = plan.skipped();
+        stats.rectCopies = c.copies;
+        stats.preScaledCopies = c.preScaled;
+        stats.turnedCopies = c.turned;
+        stats.coveredQuads = plan.covered();
+        if (const ScaledCopyCache* scaled = copies.scaledCopies()) {
+            stats.scaledCopies = scaled->size();
+            stats.scaledCopyBytes = scaled->bytes();
+        }
         stats.textures = textures.size();
         stats.glyphs = atlas.glyphCount();
         stats.glyphPages = atlas.pageCount();
@@ -243,7 +215,7 @@ GameArea SdlRenderer::Area() const {
 
 void SdlRenderer::Render(const DrawList& list) {
     impl_->BeginFrame(list, Area());
-    for (const DrawCommand& cmd : list.commands) impl_->Draw(cmd);
+    for (const FramePlan::Step& step : impl_->plan.steps()) impl_->Draw(step);
     impl_->EndFrame();
 }
 

@@ -1,68 +1,98 @@
 #include "engine/render/sdl/SdlTextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/PictureOps.h"
 
 #include <SDL.h>
 
-#include <vector>
+#include <algorithm>
 
 namespace engine {
 
-SdlTextureCache::~SdlTextureCache() {
-    for (auto& [id, e] : entries_)
-        if (e.sdl) SDL_DestroyTexture(e.sdl);
-}
-
 namespace {
 
-// Rec. 601 luma, as the grey UI material shows it.
-std::vector<std::uint8_t> Desaturated(const std::vector<std::uint8_t>& rgba) {
-    std::vector<std::uint8_t> out(rgba);
-    for (std::size_t i = 0; i + 3 < out.size(); i += 4) {
-        const int y = (299 * out[i] + 587 * out[i + 1] + 114 * out[i + 2] + 500) / 1000;
-        out[i] = out[i + 1] = out[i + 2] = static_cast<std::uint8_t>(y);
-    }
-    return out;
+bool Supports(const SDL_RendererInfo& info, Uint32 format) {
+    return std::find(info.texture_formats, info.texture_formats + info.num_texture_formats, format) !=
+           info.texture_formats + info.num_texture_formats;
 }
 
 }  // namespace
 
-SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, bool grayscale) {
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer)
+    : renderer_(renderer), alphaFormat_(SDL_PIXELFORMAT_RGBA32), opaqueFormat_(SDL_PIXELFORMAT_RGBA32) {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return;
+    if (Supports(info, SDL_PIXELFORMAT_ARGB8888)) alphaFormat_ = SDL_PIXELFORMAT_ARGB8888;
+    opaqueFormat_ = Supports(info, SDL_PIXELFORMAT_RGB888) ? std::uint32_t(SDL_PIXELFORMAT_RGB888) : alphaFormat_;
+}
+
+SdlTextureCache::~SdlTextureCache() {
+    for (auto& [id, e] : entries_)
+        if (e.uploaded.sdl) SDL_DestroyTexture(e.uploaded.sdl);
+}
+
+const UploadedTexture* SdlTextureCache::Get(const TexturePtr& texture, bool grayscale) {
     if (!texture) return nullptr;
     const std::uint64_t key = (texture->id << 1) | (grayscale ? 1u : 0u);
     auto it = entries_.find(key);
-    if (it != entries_.end() && !it->second.source.expired()) return it->second.sdl;
-    if (it != entries_.end() && it->second.sdl) SDL_DestroyTexture(it->second.sdl);
+    if (it != entries_.end() && !it->second.source.expired())
+        return it->second.uploaded.sdl ? &it->second.uploaded : nullptr;
+    if (it != entries_.end() && it->second.uploaded.sdl) SDL_DestroyTexture(it->second.uploaded.sdl);
     // Failures are cached as null too, so a broken picture is reported once.
-    SDL_Texture* sdl = Upload(*texture, grayscale);
-    entries_[key] = {sdl, texture};
-    return sdl;
+    Entry& e = entries_[key];
+    e = {{}, texture};
+    return UploadTexture(*texture, grayscale, e.uploaded) ? &e.uploaded : nullptr;
 }
 
-SDL_Texture* SdlTextureCache::Upload(const Texture& t, bool grayscale) {
-    const std::size_t need = std::size_t(t.width > 0 ? t.width : 0) * std::size_t(t.height > 0 ? t.height : 0) * 4;
-    if (t.width <= 0 || t.height <= 0 || t.rgba.size() < need) {
+bool SdlTextureCache::UploadTexture(const Texture& t, bool grayscale, UploadedTexture& out) {
+    const std::size_t pixels = std::size_t(t.width > 0 ? t.width : 0) * std::size_t(t.height > 0 ? t.height : 0);
+    if (t.width <= 0 || t.height <= 0 || t.rgba.size() < pixels * 4) {
         Log::Error("render: texture '" + t.name + "' has " + std::to_string(t.rgba.size()) + " bytes for " +
                    std::to_string(t.width) + "x" + std::to_string(t.height) + "; not drawn");
-        return nullptr;
+        return false;
     }
-    SDL_Texture* sdl =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
-    const std::vector<std::uint8_t> grey = grayscale ? Desaturated(t.rgba) : std::vector<std::uint8_t>();
-    const std::uint8_t* pixels = grayscale ? grey.data() : t.rgba.data();
-    if (!sdl || SDL_UpdateTexture(sdl, nullptr, pixels, t.width * 4) != 0) {
-        Log::Error("render: texture '" + t.name + "' cannot be uploaded: " + SDL_GetError());
-        if (sdl) SDL_DestroyTexture(sdl);
-        return nullptr;
+    std::vector<std::uint8_t> grey;
+    if (grayscale) {
+        grey.assign(t.rgba.begin(), t.rgba.begin() + std::ptrdiff_t(pixels * 4));
+        picture_ops::Desaturate(grey);
+    }
+    return Upload(grayscale ? grey.data() : t.rgba.data(), t.width, t.height, t.name, out);
+}
+
+bool SdlTextureCache::Upload(const std::uint8_t* rgba, int width, int height, const std::string& name,
+                             UploadedTexture& out) {
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    out.opaque = picture_ops::Opaque(rgba, count);
+    std::uint8_t flat[4] = {0, 0, 0, 0};
+    out.flat = picture_ops::Flat(rgba, count, flat);
+    out.colour = {flat[0], flat[1], flat[2], flat[3]};
+    out.width = width;
+    out.height = height;
+    picture_ops::OpaqueBands(rgba, width, height, out.opaqueRows, out.opaqueColumns);
+    const std::uint32_t format = out.opaque ? opaqueFormat_ : alphaFormat_;
+    const int pitch = width * 4;
+    const void* pixels = rgba;
+    std::vector<std::uint8_t> converted;
+    if (format != SDL_PIXELFORMAT_RGBA32) {
+        converted.resize(std::size_t(pitch) * std::size_t(height));
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, format, converted.data(), pitch);
+        pixels = converted.data();
+    }
+    out.sdl = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!out.sdl || SDL_UpdateTexture(out.sdl, nullptr, pixels, pitch) != 0) {
+        Log::Error("render: texture '" + name + "' cannot be uploaded: " + SDL_GetError());
+        if (out.sdl) SDL_DestroyTexture(out.sdl);
+        out.sdl = nullptr;
+        return false;
     }
     ++uploads_;
-    return sdl;
+    return true;
 }
 
 void SdlTextureCache::Sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.source.expired()) {
-            if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
+            if (it->second.uploaded.sdl) SDL_DestroyTexture(it->second.uploaded.sdl);
             it = entries_.erase(it);
         } else {
             ++it;

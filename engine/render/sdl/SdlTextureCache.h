@@ -1,28 +1,49 @@
 #pragma once
 #include "engine/render/Texture.h"
+#include "engine/render/sdl/PictureOps.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
+// A picture as the renderer holds it, with what its pixels allow: an opaque
+// one is copied without blending, a flat one (a white for shades) is a fill.
+struct UploadedTexture {
+    SDL_Texture* sdl = nullptr;
+    bool opaque = false;  // every pixel's alpha is 255
+    bool flat = false;    // every pixel is `colour` (RGBA)
+    std::array<std::uint8_t, 4> colour{};
+    int width = 0, height = 0;
+    // Rows opaque all across and columns opaque all down (OpaqueBands).
+    picture_ops::PixelRect opaqueRows, opaqueColumns;
+};
+
 // GPU (or software) copies of engine textures, keyed by Texture::id (and grey or not). An
 // entry goes when its Texture is gone; a picture that cannot be uploaded
 // (bad pixel buffer, too large) is reported once and drawn as nothing.
+// Pixels go up in the renderer's own formats, so its blits convert nothing:
+// for SDL's software renderer, ARGB8888 and, for opaque pictures, XRGB8888.
 class SdlTextureCache {
 public:
-    explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlTextureCache(SDL_Renderer* renderer);
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
     // Null when the texture cannot be drawn. A grey copy (for grey
     // materials) is cached beside the coloured one.
-    SDL_Texture* Get(const TexturePtr& texture, bool grayscale = false);
+    const UploadedTexture* Get(const TexturePtr& texture, bool grayscale = false);
+    // These RGBA pixels as a texture in the renderer's format, with what
+    // they allow; false (reported) when SDL refuses them.
+    bool Upload(const std::uint8_t* rgba, int width, int height, const std::string& name, UploadedTexture& out);
     // Drops entries whose Texture no longer exists.
     void Sweep();
     std::size_t size() const { return entries_.size(); }
@@ -30,12 +51,14 @@ public:
 
 private:
     struct Entry {
-        SDL_Texture* sdl = nullptr;
+        UploadedTexture uploaded;
         std::weak_ptr<const Texture> source;
     };
-    SDL_Texture* Upload(const Texture& texture, bool grayscale);
+    bool UploadTexture(const Texture& texture, bool grayscale, UploadedTexture& out);
 
     SDL_Renderer* renderer_;
+    std::uint32_t alphaFormat_ = 0;  // SDL pixel formats
+    std::uint32_t opaqueFormat_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
     int uploads_ = 0;
 };

@@ -121,8 +121,7 @@ void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr 
     bool visible = false;
     for (const UIVertex& v : vh.vertices()) visible = visible || v.color.a > 0;
     if (!visible) return;
-    DrawCommand& cmd = ctx.list->commands.emplace_back();
-    cmd.kind = DrawCommand::Kind::Mesh;
+    DrawCommand& cmd = ctx.list->Add(DrawCommand::Kind::Mesh);
     cmd.texture = std::move(texture);
     ApplyMaterial(cmd);
     cmd.vertices.reserve(vh.vertices().size());

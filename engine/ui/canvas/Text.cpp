@@ -189,8 +189,7 @@ void Text::AppendDrawCommands(UiDrawContext& ctx) {
         bool newRun = !cmd || !SameStyle(*prev, g) || !(cmd->color == top) || cmd->gradient != !(top == low) ||
                       (cmd->gradient && !(cmd->gradientBottomColor == low));
         if (newRun) {
-            cmd = &ctx.list->commands.emplace_back();
-            cmd->kind = DrawCommand::Kind::Text;
+            cmd = &ctx.list->Add(DrawCommand::Kind::Text);
             cmd->font = faces_[std::size_t(g.face)].name;  // the face the glyph was measured with
             cmd->pixelSize = g.size * screenScale;
             cmd->bold = g.bold;
