@@ -36,20 +36,23 @@ SDL_Texture* SdlTextureCache::Get(const TexturePtr& texture, bool grayscale) {
     // Failures are cached as null too, so a broken picture is reported once.
     SDL_Texture* sdl = Upload(*texture, grayscale);
     entries_[key] = {sdl, texture};
+    if (sdl) texture->Uploaded();
     return sdl;
 }
 
 SDL_Texture* SdlTextureCache::Upload(const Texture& t, bool grayscale) {
+    // An earlier upload (the coloured copy) may have let the texture's own pixels go.
+    const std::vector<std::uint8_t> rgba = t.Pixels();
     const std::size_t need = std::size_t(t.width > 0 ? t.width : 0) * std::size_t(t.height > 0 ? t.height : 0) * 4;
-    if (t.width <= 0 || t.height <= 0 || t.rgba.size() < need) {
-        Log::Error("render: texture '" + t.name + "' has " + std::to_string(t.rgba.size()) + " bytes for " +
+    if (t.width <= 0 || t.height <= 0 || rgba.size() < need) {
+        Log::Error("render: texture '" + t.name + "' has " + std::to_string(rgba.size()) + " bytes for " +
                    std::to_string(t.width) + "x" + std::to_string(t.height) + "; not drawn");
         return nullptr;
     }
     SDL_Texture* sdl =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
-    const std::vector<std::uint8_t> grey = grayscale ? Desaturated(t.rgba) : std::vector<std::uint8_t>();
-    const std::uint8_t* pixels = grayscale ? grey.data() : t.rgba.data();
+    const std::vector<std::uint8_t> grey = grayscale ? Desaturated(rgba) : std::vector<std::uint8_t>();
+    const std::uint8_t* pixels = grayscale ? grey.data() : rgba.data();
     if (!sdl || SDL_UpdateTexture(sdl, nullptr, pixels, t.width * 4) != 0) {
         Log::Error("render: texture '" + t.name + "' cannot be uploaded: " + SDL_GetError());
         if (sdl) SDL_DestroyTexture(sdl);
