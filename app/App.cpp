@@ -179,7 +179,7 @@ int App::OpenAdPanel() {
 
 int App::LoadPreview() {
     if (options_.preview.empty()) return kExitDone;
-    auto loaded = Preview::Load(*world_, options_.preview, packFolder_, backend_->fonts());
+    auto loaded = Preview::Load(*world_, options_.preview, *shipped_);
     if (!loaded) {
         // The message names the file already.
         Say("--preview: " + loaded.error().message);

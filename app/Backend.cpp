@@ -9,6 +9,7 @@
 #include "engine/platform/window/Screen.h"
 #include "engine/platform/window/Window.h"
 #include "engine/platform/window/WindowEventRouter.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/render/sdl/OffscreenTarget.h"
 #include "engine/render/sdl/PngFile.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -58,8 +59,9 @@ struct Backend::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     WindowLayout layout;
     std::unique_ptr<WindowEventRouter> router;
-    DrawList lastFrame;
+    RedrawGate redraw;  // also keeps the last frame, for a screenshot
     DrawList empty;
+    bool offeredThisFrame = false;
     bool drewThisFrame = false;
     std::string audioName = "silent";
 
@@ -93,6 +95,7 @@ struct Backend::Impl {
         renderer = std::make_unique<SdlRenderer>(window->renderer(), fonts);
         router = std::make_unique<WindowEventRouter>(Input::Of(world), LifeCycle::Of(world), layout);
         router->querySize = [this](int& ww, int& wh, int& pw, int& ph) { window->QuerySize(ww, wh, pw, ph); };
+        router->pictureLost = [this] { redraw.PictureLost(); };
         int ww = 0, wh = 0, pw = 0, ph = 0;
         window->QuerySize(ww, wh, pw, ph);
         layout.Update(ww, wh, pw, ph);
@@ -132,25 +135,31 @@ void Backend::PollEvents() {
 }
 
 void Backend::Render(const DrawList& list) {
+    impl_->offeredThisFrame = true;
+    // A window still shows its last frame: the same frame again is neither drawn nor
+    // presented. Offscreen every frame is drawn, as any may end in a screenshot.
+    const bool window = impl_->window != nullptr;
+    if (window && !impl_->redraw.Needed(list)) return;
     impl_->renderer->Render(list);
     impl_->drewThisFrame = true;
-    if (impl_->settings.keepLastFrame) impl_->lastFrame = list;
+    if (window || impl_->settings.keepLastFrame) impl_->redraw.Drawn(list);
 }
 
 void Backend::EndFrame() {
-    if (!impl_->drewThisFrame) {
+    if (!impl_->offeredThisFrame) {
         // Nothing drew (no UI yet): still clear, so the window shows black, not garbage.
         impl_->empty.width = Screen::width();
         impl_->empty.height = Screen::height();
         Render(impl_->empty);
     }
+    impl_->offeredThisFrame = false;
+    if (impl_->drewThisFrame) impl_->renderer->Present();
     impl_->drewThisFrame = false;
-    impl_->renderer->Present();
 }
 
 Result<> Backend::SaveScreenshot(const std::string& path) {
     // Drawn once more: a window's back buffer is undefined after it was shown.
-    impl_->renderer->Render(impl_->lastFrame);
+    impl_->renderer->Render(impl_->redraw.last());
     Texture frame = impl_->renderer->ReadPixels();
     return PngFile::Save(frame, path);
 }

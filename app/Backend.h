@@ -24,6 +24,8 @@ struct BackendSettings {
 // What the game runs on: a window or an offscreen frame, the SDL renderer,
 // the fonts and the sound device. The UI hands its draw list to Render in
 // the Render phase; EndFrame shows the frame (an empty one when nothing drew).
+// A window draws and shows a frame only when it differs from the one on
+// screen (RedrawGate), so a still screen costs only its update.
 class Backend final : public engine::Renderer {
 public:
     // Fails as the window or the offscreen frame does: ErrorCode::NoDisplay

@@ -12,12 +12,8 @@
 
 namespace spider::app {
 
-struct Preview::Impl {
-    std::unique_ptr<ShippedAssets> assets;
-};
-
 engine::Result<std::unique_ptr<Preview>> Preview::Load(engine::World& world, const std::string& templateFile,
-                                                       const std::string& packFolder, engine::FontLibrary& fonts) {
+                                                       ShippedAssets& assets) {
     // The template loader says why only in its log, naming the file.
     HeldLog log;
     auto fail = [&](const char* otherwise) {
@@ -25,9 +21,6 @@ engine::Result<std::unique_ptr<Preview>> Preview::Load(engine::World& world, con
     };
     engine::TemplatePtr tmpl = engine::TemplateLoader::LoadFile(templateFile);
     if (!tmpl) return fail("not a template");
-    std::unique_ptr<Preview> p(new Preview());
-    p->impl_ = std::make_unique<Impl>();
-    p->impl_->assets = std::make_unique<ShippedAssets>(packFolder, fonts);
     // The reference canvas the game's screens sit on; a template with a
     // canvas of its own nests inside it and keeps its own sorting.
     engine::GameObject* canvas = world.CreateGameObject("preview_canvas", true);
@@ -35,11 +28,9 @@ engine::Result<std::unique_ptr<Preview>> Preview::Load(engine::World& world, con
     canvas->AddComponent<engine::CanvasScaler>();
     canvas->AddComponent<engine::Canvas>();
     canvas->AddComponent<engine::GraphicRaycaster>();
-    engine::TemplateLoader loader(p->impl_->assets.get());
+    engine::TemplateLoader loader(&assets);
     if (!loader.Instantiate(*tmpl, canvas->transform())) return fail("the template does not build");
-    return p;
+    return std::unique_ptr<Preview>(new Preview());
 }
-
-Preview::~Preview() = default;
 
 }  // namespace spider::app

@@ -3,6 +3,7 @@
 // pile bases) and the largest shipped template, with the shipped packs,
 // built by the UI and drawn offscreen by the SDL renderer.
 #include "app/Preview.h"
+#include "app/ShippedAssets.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/window/Screen.h"
@@ -64,6 +65,7 @@ const std::string kPacks = SPIDER_PACK_DIR;
 struct Scene {
     World world;
     TtfFontLibrary fonts;
+    std::unique_ptr<spider::app::ShippedAssets> shipped;
     std::unique_ptr<spider::app::Preview> preview;
     std::unique_ptr<OffscreenTarget> target;
     std::unique_ptr<Window> window;
@@ -87,7 +89,8 @@ struct Scene {
         Screen::SetSize(renderer->Area().width, renderer->Area().height);
         UiSystem::Of(world).SetFontLibrary(&fonts);
         UiRenderService::Of(world).SetRecordSources(false);
-        auto loaded = spider::app::Preview::Load(world, file, kPacks, fonts);
+        shipped = std::make_unique<spider::app::ShippedAssets>(kPacks, fonts);
+        auto loaded = spider::app::Preview::Load(world, file, *shipped);
         if (!loaded) {
             renderer.reset();
             Fail(loaded.error());

@@ -4,24 +4,42 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
+#include <filesystem>
 #include <zip.h>
 
 namespace engine {
 
+namespace {
+
+// libzip would take no bytes as an empty archive; a pack file always has its end record.
+std::nullptr_t RefuseEmpty(const std::string& name) {
+    Log::Error("pack " + name + " is not a valid pack: the file is empty");
+    return nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<AssetPack> AssetPack::LoadFromFile(const std::string& path) {
-    std::string name(PackIndex::FileName(path));
     if (!Files::Exists(path)) {
         Log::Warning("pack " + path + " does not exist");
         return nullptr;
     }
-    auto bytes = Files::ReadBytes(path);
-    if (!bytes) return nullptr;
-    return LoadFromMemory(std::move(*bytes), name);
+    std::shared_ptr<AssetPack> pack(new AssetPack(std::string(PackIndex::FileName(path))));
+    pack->path_ = path;
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0) return RefuseEmpty(pack->name_);
+    // The file is opened, and its directory read, by Open.
+    zip_source_t* src = zip_source_file_create(path.c_str(), 0, -1, nullptr);
+    if (!src || !pack->Open(src)) return nullptr;
+    return pack;
 }
 
 std::shared_ptr<AssetPack> AssetPack::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
-    std::shared_ptr<AssetPack> pack(new AssetPack(std::move(name), std::move(bytes)));
-    if (!pack->Open()) return nullptr;
+    if (bytes.empty()) return RefuseEmpty(name);
+    std::shared_ptr<AssetPack> pack(new AssetPack(std::move(name)));
+    pack->bytes_ = std::move(bytes);
+    zip_source_t* src = zip_source_buffer_create(pack->bytes_.data(), pack->bytes_.size(), 0, nullptr);
+    if (!src || !pack->Open(src)) return nullptr;
     return pack;
 }
 
@@ -32,32 +50,28 @@ std::shared_ptr<AssetPack> AssetPack::LoadFromMemory(std::vector<std::uint8_t> b
         Log::Error("pack " + name + " refused: hash mismatch (expected " + expectedHash + ", got " + actual + ")");
         return nullptr;
     }
-    return LoadFromMemory(std::move(bytes), std::move(name));
+    auto pack = LoadFromMemory(std::move(bytes), std::move(name));
+    if (pack) pack->hash_ = std::move(actual);
+    return pack;
 }
-
-AssetPack::AssetPack(std::string name, std::vector<std::uint8_t> bytes)
-    : name_(std::move(name)), hash_(PackHash::Of(bytes)), bytes_(std::move(bytes)) {}
 
 AssetPack::~AssetPack() { Unload(); }
 
-bool AssetPack::Open() {
-    if (bytes_.empty()) {
-        // libzip would take no bytes for an empty archive; a pack file always has its end record.
-        Log::Error("pack " + name_ + " is not a valid pack: the file is empty");
-        return false;
-    }
+bool AssetPack::Open(zip_source_t* src) {
     zip_error_t error;
     zip_error_init(&error);
-    zip_source_t* src = zip_source_buffer_create(bytes_.empty() ? nullptr : bytes_.data(), bytes_.size(), 0, &error);
-    if (src) zip_ = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    zip_ = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (!zip_) {
         Log::Error("pack " + name_ + " is not a valid pack: " + zip_error_strerror(&error));
-        if (src) zip_source_free(src);
+        zip_source_free(src);
         zip_error_fini(&error);
         return false;
     }
     zip_error_fini(&error);
+    return ReadIndex();
+}
 
+bool AssetPack::ReadIndex() {
     std::vector<std::string> paths;
     zip_int64_t count = zip_get_num_entries(zip_, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
@@ -74,6 +88,12 @@ bool AssetPack::Open() {
     }
     index_ = PackIndex(std::move(paths));
     return true;
+}
+
+std::string AssetPack::Hash() const {
+    std::lock_guard lock(mutex_);
+    if (hash_.empty() && zip_) hash_ = path_.empty() ? PackHash::Of(bytes_) : PackHash::OfFile(path_);
+    return hash_;
 }
 
 std::optional<std::string> AssetPack::Resolve(std::string_view name) const {

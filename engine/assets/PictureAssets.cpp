@@ -50,6 +50,11 @@ std::shared_ptr<Texture> PictureAssets::DecodeTexture(const AssetData& data) {
     texture->height = image->height;
     texture->rgba = std::move(image->rgba);
     texture->name = NameOf(data.path);
+    // The encoded bytes are a fraction of the pixels: kept, so the pixels can go once uploaded.
+    texture->redecode = [encoded = std::make_shared<const std::vector<std::uint8_t>>(data.bytes), path = data.path] {
+        auto again = ImageCodec::Decode(*encoded, path);
+        return again ? std::move(again->rgba) : std::vector<std::uint8_t>();
+    };
     return texture;
 }
 

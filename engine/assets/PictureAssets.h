@@ -12,6 +12,8 @@ namespace engine {
 // pivot (fractions) come from an optional sidecar entry "<picture>.meta.json":
 // {"border":[left,bottom,right,top],"pivot":[x,y]}. Without one the borders
 // are 0 and the pivot is the centre; a damaged one is reported and ignored.
+// A texture keeps its entry's bytes to decode its pixels again after it let
+// them go (see Texture::Uploaded).
 class PictureAssets {
 public:
     static std::shared_ptr<Texture> DecodeTexture(const AssetData& data);

@@ -15,11 +15,13 @@ struct DrawVertex {
     Vector2 position;
     Color color;
     Vector2 uv;  // 0..1 over the texture, (0, 0) at its top-left; ignored without one
+    bool operator==(const DrawVertex&) const = default;
 };
 
 struct Glyph {
     std::uint32_t codepoint;
     Vector2 origin;  // pen position on the baseline
+    bool operator==(const Glyph&) const = default;
 };
 
 enum class BlendMode : std::uint8_t { Alpha, Additive, Multiply };
@@ -62,6 +64,9 @@ struct DrawCommand {
 
     // Where it came from (a node path), for tests and debugging.
     std::string source;
+
+    // Every field, so a window redraws when anything in a command changed.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 // Built anew each frame: Clear keeps the commands' storage (their vertex,

@@ -44,6 +44,7 @@ std::optional<WindowEvent> FromWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return WindowEvent{T::FocusGained};
         case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{T::FocusLost};
         case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowEvent{T::Resized};
+        case SDL_WINDOWEVENT_EXPOSED: return WindowEvent{T::Exposed};
         case SDL_WINDOWEVENT_CLOSE: return WindowEvent{T::CloseRequested};
         default: return std::nullopt;
     }

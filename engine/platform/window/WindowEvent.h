@@ -14,6 +14,7 @@ struct WindowEvent {
         Wheel, KeyDown, KeyUp, Text,
         Minimized, Restored, FocusGained, FocusLost,
         Resized, CloseRequested,
+        Exposed,  // the window's picture was lost (uncovered, shown again): it must be drawn anew
     };
     Type type = Type::PointerMove;
     float x = 0, y = 0;        // pointer events

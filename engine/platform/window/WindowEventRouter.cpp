@@ -13,6 +13,7 @@ void WindowEventRouter::ApplyLayout() { Screen::SetSize(layout_.area().width, la
 
 void WindowEventRouter::Route(const WindowEvent& e) {
     using T = WindowEvent::Type;
+    if ((e.type == T::Exposed || e.type == T::Resized || e.type == T::Restored) && pictureLost) pictureLost();
     switch (e.type) {
         case T::PointerDown:
         case T::PointerMove:
@@ -48,6 +49,7 @@ void WindowEventRouter::Route(const WindowEvent& e) {
             break;
         }
         case T::CloseRequested: lifeCycle_.RequestQuit(); break;
+        case T::Exposed: break;
     }
 }
 

@@ -52,8 +52,10 @@ const UploadedTexture* ScaledCopyCache::Find(const TexturePtr& texture, bool gra
 
 std::unique_ptr<UploadedTexture> ScaledCopyCache::Make(const Texture& t, const Key& key) {
     const picture_ops::PixelRect from{key.x, key.y, key.w, key.h};
-    if (t.rgba.size() < std::size_t(t.width) * std::size_t(t.height) * 4) return nullptr;
-    std::vector<std::uint8_t> pixels = picture_ops::AreaScale(t.rgba.data(), t.width, from, key.width, key.height);
+    // The texture may have let its pixels go once uploaded: Pixels() decodes them anew.
+    const std::vector<std::uint8_t> source = t.Pixels();
+    if (source.size() < std::size_t(t.width) * std::size_t(t.height) * 4) return nullptr;
+    std::vector<std::uint8_t> pixels = picture_ops::AreaScale(source.data(), t.width, from, key.width, key.height);
     if (key.grayscale) picture_ops::Desaturate(pixels);
     auto out = std::make_unique<UploadedTexture>();
     if (!uploads_.Upload(pixels.data(), key.width, key.height, t.name, *out)) return nullptr;

@@ -41,22 +41,26 @@ const UploadedTexture* SdlTextureCache::Get(const TexturePtr& texture, bool gray
     // Failures are cached as null too, so a broken picture is reported once.
     Entry& e = entries_[key];
     e = {{}, texture};
-    return UploadTexture(*texture, grayscale, e.uploaded) ? &e.uploaded : nullptr;
+    if (!UploadTexture(*texture, grayscale, e.uploaded)) return nullptr;
+    texture->Uploaded();
+    return &e.uploaded;
 }
 
 bool SdlTextureCache::UploadTexture(const Texture& t, bool grayscale, UploadedTexture& out) {
+    // An earlier upload (the coloured copy) may have let the texture's own pixels go.
+    const std::vector<std::uint8_t> rgba = t.Pixels();
     const std::size_t pixels = std::size_t(t.width > 0 ? t.width : 0) * std::size_t(t.height > 0 ? t.height : 0);
-    if (t.width <= 0 || t.height <= 0 || t.rgba.size() < pixels * 4) {
-        Log::Error("render: texture '" + t.name + "' has " + std::to_string(t.rgba.size()) + " bytes for " +
+    if (t.width <= 0 || t.height <= 0 || rgba.size() < pixels * 4) {
+        Log::Error("render: texture '" + t.name + "' has " + std::to_string(rgba.size()) + " bytes for " +
                    std::to_string(t.width) + "x" + std::to_string(t.height) + "; not drawn");
         return false;
     }
     std::vector<std::uint8_t> grey;
     if (grayscale) {
-        grey.assign(t.rgba.begin(), t.rgba.begin() + std::ptrdiff_t(pixels * 4));
+        grey.assign(rgba.begin(), rgba.begin() + std::ptrdiff_t(pixels * 4));
         picture_ops::Desaturate(grey);
     }
-    return Upload(grayscale ? grey.data() : t.rgba.data(), t.width, t.height, t.name, out);
+    return Upload(grayscale ? grey.data() : rgba.data(), t.width, t.height, t.name, out);
 }
 
 bool SdlTextureCache::Upload(const std::uint8_t* rgba, int width, int height, const std::string& name,

@@ -170,4 +170,20 @@ TEST_F(WindowEventRouterTest, WindowStatesDriveTheLifeCycle) {
     EXPECT_TRUE(life.quitRequested());
 }
 
+TEST_F(WindowEventRouterTest, AnUncoveredResizedOrRestoredWindowAsksToBeDrawnAnew) {
+    using T = WindowEvent::Type;
+    int lost = 0;
+    router->pictureLost = [&lost] { ++lost; };
+    const std::pair<T, bool> cases[] = {
+        {T::Exposed, true},        {T::Resized, true},      {T::Restored, true},    {T::Minimized, false},
+        {T::FocusGained, false},   {T::FocusLost, false},   {T::PointerMove, false}, {T::KeyDown, false},
+    };
+    for (const auto& [type, asks] : cases) {
+        const int before = lost;
+        Route(type);
+        EXPECT_EQ(lost - before, asks ? 1 : 0) << int(type);
+    }
+    Screen::SetSize(540, 960);
+}
+
 }  // namespace
