@@ -51,13 +51,6 @@ std::string AppVersion() { return engine::Application::version(); }
 // The game clock's local time, in the stored date-time form.
 std::string GameClockText() { return engine::ToStoredText(engine::WallClock::Current().Now()); }
 
-bool HoldsAMemberOf(const RecordJson::In& json) {
-    bool found = false;
-    const GameData blank;
-    GameData::ForEachField(blank, [&](const char* name, const auto&) { found = found || json.contains(name); });
-    return found;
-}
-
 GameData LoadStored() {
     std::string problem;
     auto stored = PlayerPrefsHelper::ReadString(GameData::string_game_data);
@@ -108,12 +101,13 @@ void GameData::Unload() {
 engine::Result<GameData> GameData::LoadString(std::string_view text) {
     if (text.empty()) return Fresh();
     auto invalid = [](const std::string& why) { return engine::Error{engine::ErrorCode::Invalid, why}; };
-    const auto json = RecordJson::Parse(text);
-    if (json.is_discarded()) return invalid("the stored text is not JSON");
-    if (!json.is_object()) return invalid("the stored JSON is not an object");
-    if (!HoldsAMemberOf(json)) return invalid("the stored JSON holds none of the record's members");
     GameData record;
-    if (auto problem = RecordJson::Overlay(json, record)) return invalid("member " + problem->Text());
+    std::size_t known = 0;
+    if (auto problem = RecordJson::Overlay(text, record, &known)) {
+        if (problem->path.empty()) return invalid("the stored text is " + problem->what);
+        return invalid("member " + problem->Text());
+    }
+    if (known == 0) return invalid("the stored text holds none of the record's members");
     return record;
 }
 
@@ -125,7 +119,7 @@ GameData GameData::Fresh() {
     return data;
 }
 
-std::string GameData::ToJsonText() const { return RecordJson::Dump(RecordJson::ToJson(*this)); }
+std::string GameData::ToJsonText() const { return RecordJson::ToText(*this); }
 
 void GameData::FlushData() const { PlayerPrefsHelper::SetString(string_game_data, ToJsonText()); }
 

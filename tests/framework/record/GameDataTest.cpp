@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using spider::test::FillEveryField;
@@ -326,6 +327,55 @@ TEST_F(PlayerRecord, LoadGameDataReplacesTheHeldRecordInPlaceAndWritesIt) {
     EXPECT_EQ(&GameData::Get(), &held);
     EXPECT_EQ(held.score, 77);
     EXPECT_EQ(StoredJson(Store())["score"], 77);
+}
+
+TEST(PlayerRecordText, TextsOfEveryKindComeBackAsTheyWere) {
+    struct Case {
+        std::string written;
+        std::string read;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"quote \" and backslash \\ and slash /", "quote \" and backslash \\ and slash /"},
+        {"lines\nand\ttabs\r", "lines\nand\ttabs\r"},
+        {std::string("nul \0 bell \a del \x7f", 18), std::string("nul \0 bell \a del \x7f", 18)},
+        {"Grüße, 你好, 😀", "Grüße, 你好, 😀"},
+        {"cut \xe4\xbd", "cut \xef\xbf\xbd"},  // not UTF-8: written with a replacement character
+    };
+    for (const auto& c : cases) {
+        GameData record;
+        record.select_play_skin = c.written;
+        record.play_skins = std::vector<std::string>{c.written};
+        const std::string text = record.ToJsonText();
+        EXPECT_FALSE(nlohmann::json::parse(text, nullptr, false).is_discarded()) << c.written;
+        auto read = GameData::LoadString(text);
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_EQ(read->select_play_skin, c.read);
+        EXPECT_EQ(read->play_skins->at(0), c.read);
+    }
+}
+
+// What another writer of JSON may do: escapes, white space, members out of
+// order, unknown members of any depth, a member twice.
+TEST(PlayerRecordText, AnyJsonFormOfTheMembersReadsTheSame) {
+    auto read = GameData::LoadString(R"( {
+        "unknown": {"deep": [[[{"recordStep": 5}]]], "x": null},
+        "score" : 12, "select_play_skin": "\u00fc\ud83d\ude00",
+        "recordStep": [{"magic": true}], "recordStep": [{"poker_index": 3}, {}],
+        "gameTime": 1.5e1, "daily_ticks": -5, "gameType": 2
+    } )");
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read->score, 12);
+    EXPECT_EQ(read->select_play_skin, "ü😀");
+    ASSERT_EQ(read->recordStep->size(), 2u) << "the last of a member twice";
+    EXPECT_EQ((*read->recordStep)[0].poker_index, 3);
+    EXPECT_FALSE((*read->recordStep)[0].magic);
+    EXPECT_EQ(read->gameTime, 15.0f);
+    EXPECT_EQ(read->daily_ticks, -5);
+    EXPECT_EQ(read->gameType, GameType::Hard);
+    for (const char* broken : {"{\"score\":1", "{\"score\":1}}", "{\"score\":01}", "{'score':1}", "{\"score\":1,}"}) {
+        EXPECT_FALSE(GameData::LoadString(broken)) << broken;
+    }
 }
 
 TEST(PlayerRecordBytes, GetBytesRoundTripsAndLoadBytesRefusesOtherBytes) {
