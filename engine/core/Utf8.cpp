@@ -102,6 +102,11 @@ std::string Substring(std::string_view text, std::size_t start, std::size_t coun
 
 bool IsValid(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        // Runs of ASCII, most of any text, need no decoding.
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
         if (!Decode(text, pos).ok) return false;
     }
     return true;

@@ -130,6 +130,13 @@ float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const 
     return f ? *f : defaultValue;
 }
 
+std::optional<KeyValueStore::Value> KeyValueStore::Find(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool KeyValueStore::HasKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
     return values_.count(key) > 0;
@@ -144,6 +151,20 @@ void KeyValueStore::DeleteAll() {
     std::lock_guard lock(mutex_);
     if (!values_.empty()) dirty_ = true;
     values_.clear();
+}
+
+std::string KeyValueStore::MoveAside(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return "";
+    int n = 1;
+    std::string target = key + ".corrupt-1";
+    while (values_.count(target) > 0) target = key + ".corrupt-" + std::to_string(++n);
+    Value value = std::move(it->second);
+    values_.erase(it);
+    values_[target] = std::move(value);
+    dirty_ = true;
+    return target;
 }
 
 std::size_t KeyValueStore::Count() const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -21,6 +22,7 @@ namespace engine {
 class KeyValueStore {
 public:
     static constexpr const char* kFileName = "stored_settings.json";
+    using Value = std::variant<std::string, int, float>;
 
     // In memory only; Save does nothing and succeeds.
     KeyValueStore();
@@ -37,9 +39,18 @@ public:
     int GetInt(const std::string& key, int defaultValue = 0) const;
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
 
+    // The value under `key` of whichever type, so a reader can tell an absent
+    // key from one holding something it cannot use; nullopt when absent.
+    std::optional<Value> Find(const std::string& key) const;
+
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Moves the value under `key`, type kept, to "<key>.corrupt-<n>" (the
+    // first n not in use), so a value a reader cannot use is kept for a
+    // person to look at when a fresh one takes its place. Returns the new
+    // key, or "" when `key` is absent.
+    std::string MoveAside(const std::string& key);
 
     // Writes the file when something changed since the last Save. On failure
     // (ErrorCode::Io, returned, not logged) the values stay in memory, the old
@@ -54,8 +65,6 @@ public:
     std::size_t Count() const;
 
 private:
-    using Value = std::variant<std::string, int, float>;
-
     void Load();
     std::string Serialize() const;
     bool Parse(const std::string& text);

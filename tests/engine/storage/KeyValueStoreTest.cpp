@@ -192,3 +192,39 @@ TEST(KeyValueStore, ConcurrentWritersAndSavesLoseNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyValueStore, FindTellsAnAbsentKeyFromAValueOfAnotherType) {
+    KeyValueStore store;
+    store.SetString("empty", "");
+    store.SetInt("n", 3);
+    EXPECT_FALSE(store.Find("missing").has_value());
+    ASSERT_TRUE(store.Find("empty").has_value());
+    EXPECT_EQ(std::get<std::string>(*store.Find("empty")), "");
+    ASSERT_TRUE(store.Find("n").has_value());
+    EXPECT_EQ(std::get<int>(*store.Find("n")), 3);
+}
+
+// A value moved aside keeps its type, takes the first free side key and is
+// written by the next Save; an earlier copy is never replaced.
+TEST(KeyValueStore, MoveAsideKeepsEveryCopyAndIsSaved) {
+    TempFolder dir;
+    const std::string file = dir / "s.json";
+    {
+        KeyValueStore store(file);
+        EXPECT_EQ(store.MoveAside("absent"), "");
+        store.SetString("record", "first");
+        EXPECT_EQ(store.MoveAside("record"), "record.corrupt-1");
+        EXPECT_FALSE(store.HasKey("record"));
+        store.SetInt("record", 2);
+        EXPECT_EQ(store.MoveAside("record"), "record.corrupt-2");
+        ASSERT_TRUE(store.Save());
+    }
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetString("record.corrupt-1"), "first");
+    EXPECT_EQ(store.GetInt("record.corrupt-2"), 2);
+    EXPECT_FALSE(store.HasKey("record"));
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#pragma once
+
+// The player record's fields, in stored order:
+// X(type, name, value from the constructor, value of a fresh record).
+// A fresh record (nothing stored yet) starts from the constructor's values and
+// takes the last column on top; kKeep leaves the constructor's value,
+// kEmptyList makes an empty list. A record read from stored text takes the
+// constructor's value for each member the text lacks. Lists and dates that
+// are {} are unset until their feature makes them.
+#define GAME_DATA_FIELDS(X)                                                              \
+    X(bool, time_mode_setting, false, true)                                              \
+    X(bool, score_mode_setting, false, true)                                             \
+    X(bool, fast_mode_setting, false, false)                                             \
+    X(bool, auto_hint_setting, false, true)                                              \
+    X(bool, three_hand_mode_setting, false, false)                                       \
+    X(bool, right_hand_mode_setting, false, true)                                        \
+    X(int, normal_play_count, 0, kKeep)                                                  \
+    X(int, three_play_count, 0, kKeep)                                                   \
+    X(int, play_number, 0, kKeep)                                                        \
+    X(int, normal_play_number, 0, kKeep)                                                 \
+    X(int, three_play_number, 0, kKeep)                                                  \
+    X(ListOf<SolitaireResult>, solitaire_results, {}, kEmptyList)                        \
+    X(ListOf<StatisticsData>, statistics_datas, {}, kKeep)                               \
+    X(ListOf<std::string>, play_skins_red_dot, {}, kKeep)                                \
+    X(ListOf<std::string>, play_skins, {}, kKeep)                                        \
+    X(std::string, select_play_skin, {}, kKeep)                                          \
+    X(ListOf<std::string>, play_backgrounds_red_dot, {}, kKeep)                          \
+    X(ListOf<std::string>, play_backgrounds, {}, kKeep)                                  \
+    X(std::string, select_play_background, {}, kKeep)                                    \
+    X(ListOf<std::string>, poker_backgrounds_red_dot, {}, kKeep)                         \
+    X(ListOf<std::string>, poker_backgrounds, {}, kEmptyList)                            \
+    X(std::string, select_poker_background, {}, kKeep)                                   \
+    X(ListOf<PokerFrontData>, poker_fronts, {}, kEmptyList)                              \
+    X(std::string, select_poker_front, {}, kKeep)                                        \
+    X(std::string, select_poker_front_last, {}, kKeep)                                   \
+    X(ListOf<std::string>, poker_animations, {}, kEmptyList)                             \
+    X(ListOf<std::string>, poker_animations_unlock, {}, kEmptyList)                      \
+    X(int, poker_animation_index, 0, kKeep)                                              \
+    X(ListOf<std::string>, bedisplayed_animations, {}, kKeep)                            \
+    X(ListOf<std::string>, string_watch_numbers, {}, kEmptyList)                         \
+    X(ListOf<BoosterConfig>, booster_configs, {}, kEmptyList)                            \
+    X(bool, booster_magic_available, false, kKeep)                                       \
+    X(std::string, string_play_data, {}, kKeep)                                          \
+    X(std::int64_t, daily_ticks, 0, kKeep)                                               \
+    X(int, play_daily_row, 0, 1)                                                         \
+    X(int, statistics_play_daily, 0, kKeep)                                              \
+    X(bool, daily_reward_collect, false, kKeep)                                          \
+    X(bool, daily_video_reward_collect, false, kKeep)                                    \
+    X(ListOf<bool>, daily_is_double, {}, kKeep)                                          \
+    X(int, player_title, 0, kKeep)                                                       \
+    X(int, player_level, 0, kKeep)                                                       \
+    X(int, total_experience, 0, kKeep)                                                   \
+    X(ListOf<std::string>, daily_challenges, {}, kEmptyList)                             \
+    X(ListOf<std::string>, daily_challenges_expired, {}, kEmptyList)                     \
+    X(ListOf<std::string>, unlock_daily_challenges, {}, kEmptyList)                      \
+    X(ListOf<DailyMissionData>, daily_mission_datas, {}, kKeep)                          \
+    X(std::int64_t, daily_mission_ticks, 0, kKeep)                                       \
+    X(bool, daily_mission_view, false, kKeep)                                            \
+    X(int, treasure_box_reward_index, 0, kKeep)                                          \
+    X(int, treasure_box_level_star, 0, kKeep)                                            \
+    X(bool, tutorial_level_completed_watch_video, false, kKeep)                          \
+    X(bool, tutorial_daily_bonus_watch_video, false, kKeep)                              \
+    X(bool, level_easy, false, true)                                                     \
+    X(std::string, player_id, {}, kKeep)                                                 \
+    X(std::string, device_id, {}, kKeep)                                                 \
+    X(int, remian_free_wheel_number, 0, kKeep)                                           \
+    X(int, remian_video_wheel_number, 0, kKeep)                                          \
+    X(std::int64_t, daily_wheel_ticks, 0, kKeep)                                         \
+    X(std::string, currentVersion, {}, AppVersion())                                     \
+    X(int, score, 0, kKeep)                                                              \
+    X(float, gameTime, 0.0f, kKeep)                                                      \
+    X(int, gameStepNumber, 0, kKeep)                                                     \
+    X(bool, IsSuggetions, false, kKeep)                                                  \
+    X(bool, IsShowScore, true, kKeep)                                                    \
+    X(bool, IsShowTime_Move, true, kKeep)                                                \
+    X(bool, IsAutoHint, true, kKeep)                                                     \
+    X(bool, IsLeftHand, false, kKeep)                                                    \
+    X(std::shared_ptr<Date>, dateTime, {}, kKeep)                                        \
+    X(std::shared_ptr<Date>, firstDateTime, {}, kKeep)                                   \
+    X(GameType, gameType, GameType::Simple, kKeep)                                       \
+    X(GameType, nextType, GameType::Simple, kKeep)                                       \
+    X(std::shared_ptr<Date>, currentDate, {}, kKeep)                                     \
+    X(GameState, gameState, GameState::Ready, kKeep)                                     \
+    X(ListOf<RecordStep>, recordStep, {}, kEmptyList)                                    \
+    X(ListOf<PokerIndex>, poker_index_list, {}, kEmptyList)                              \
+    X(bool, IsSound, true, kKeep)                                                        \
+    X(bool, IsChanllenge, false, kKeep)                                                  \
+    X(std::string, daily_challenge_date, {}, kKeep)                                      \
+    X(int, AdNumber, 0, kKeep)                                                           \
+    X(float, AdTime, 0.0f, kKeep)                                                        \
+    X(bool, IsOut, false, kKeep)                                                         \
+    X(bool, HadRate, false, kKeep)                                                       \
+    X(int, SuccessNumber, 0, kKeep)                                                      \
+    X(int, RateNumber, 0, kKeep)                                                         \
+    X(std::shared_ptr<Date>, RateTime, {}, kKeep)                                        \
+    X(std::shared_ptr<Date>, TodayDate, {}, kKeep)                                       \
+    X(int, TodayWinCount, 0, kKeep)                                                      \
+    X(int, TodayFailedCountForOnceWin, 0, kKeep)                                         \
+    X(std::shared_ptr<Date>, DownLoadTime, {}, kKeep)                                    \
+    X(std::string, gameMode, "Win_Modle", kKeep)                                         \
+    X(bool, NoSubDeal, true, kKeep)                                                      \
+    X(bool, IsLoadScene, false, kKeep)                                                   \
+    X(bool, IsFirstOpen, false, true)                                                    \
+    X(int, newPlayerTime, 0, 1)                                                          \
+    X(int, playerFailedTime, 0, kKeep)                                                   \
+    X(bool, firstWin, false, kKeep)                                                      \
+    X(int, hintIntervalTime, 5, kKeep)                                                   \
+    X(bool, IsAutoHide, false, kKeep)                                                    \
+    X(bool, OpenGallery, false, kKeep)                                                   \
+    X(int, GametimeForOnceSuccess, 0, kKeep)                                             \
+    X(bool, IsNewPlayer, false, kKeep)                                                   \
+    X(int, PlayerGameTimeForOnceWin, 0, kKeep)                                           \
+    X(int, PlayerSuccessTime, 0, kKeep)                                                  \
+    X(bool, IsEasyGame, false, kKeep)                                                    \
+    X(bool, FirstGameSend, false, kKeep)                                                 \
+    X(bool, FirstSend, false, kKeep)                                                     \
+    X(int, PlayerSuccessTotalCount, 0, kKeep)                                            \
+    X(int, magicCount, 0, 1)                                                             \
+    X(int, curr_round_magicCount, 0, kKeep)                                              \
+    X(std::string, wheel_time, {}, kKeep)                                                \
+    X(int, video_button_remain_seconds, 0, kKeep)                                        \
+    X(std::string, open_app_time, {}, GameClockText())                                   \
+    X(bool, open_magic, false, kKeep)                                                    \
+    X(std::string, open_ad_time, {}, kKeep)
