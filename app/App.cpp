@@ -24,6 +24,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/GameData.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -62,7 +63,7 @@ int App::Start() {
                       &App::OpenPlatform, &App::OpenWorld, &App::LoadScript, &App::OpenBackend, &App::LinkUi,
                       &App::OpenShippedAssets, &App::OpenAdPanel, &App::LoadPreview,
                       // GameStartup's step goes here, where its member is declared.
-                      &App::MakeLoop}) {
+                      &App::OpenPlayerRecord, &App::MakeLoop}) {
         if (int code = (this->*step)()) return code;
     }
     return kExitDone;
@@ -189,6 +190,13 @@ int App::LoadPreview() {
     return kExitDone;
 }
 
+// Stand-in for the game's start-up, which replaces it: the player record is
+// read (or a fresh one made, an unreadable one kept aside) before the first frame.
+int App::OpenPlayerRecord() {
+    GameData::Get();
+    return kExitDone;
+}
+
 int App::MakeLoop() {
     LoopSettings settings;
     settings.fixedStep = options_.offscreen && !options_.realtime;
@@ -231,6 +239,8 @@ int App::Run() {
 // and the screenshot. Everything runs even when one fails.
 int App::Finish() {
     int exitCode = kExitDone;
+    // Stand-in for the start-up's quit hook: the record goes into the settings saved next.
+    GameData::Get().FlushData();
     if (auto saved = platform_->settings().Save(); !saved) {
         Say("the settings were not saved: " + saved.error().message);
         exitCode = kExitFailed;

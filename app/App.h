@@ -60,6 +60,7 @@ private:
     int OpenShippedAssets();
     int OpenAdPanel();
     int LoadPreview();
+    int OpenPlayerRecord();  // stand-in for GameStartup
     int MakeLoop();
     void BeforeFrame();
     void AfterFrame();

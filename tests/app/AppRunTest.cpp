@@ -1,7 +1,10 @@
 #include "SpiderProcess.h"
 
+#include "engine/core/Base64.h"
 #include "engine/platform/BuildInfo.h"
 #include "engine/render/sdl/PngFile.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/GameData.h"
 
 #include <gtest/gtest.h>
 
@@ -347,6 +350,59 @@ TEST_F(AppRunTest, ASignalDuringStartUpStillEndsThroughTheQuitPath) {
     EXPECT_FALSE(r->signalled) << "killed by the signal, without its quit path";
     EXPECT_EQ(r->exitCode, 0) << r->err;
     EXPECT_TRUE(HasLine(*r, "spider: ended after 0 frames, 0 s of game time")) << r->err;
+}
+
+
+// The player record as the game leaves it in the data folder.
+class PlayerRecordRunTest : public AppRunTest {
+protected:
+    engine::KeyValueStore Stored() const { return engine::KeyValueStore(dataDir + "/" + engine::KeyValueStore::kFileName); }
+    std::string StoredRecordText() const {
+        auto text = engine::Base64::DecodeToString(Stored().GetString(GameData::string_game_data));
+        return text.value_or("(not Base64)");
+    }
+    void RunFrames() {
+        auto r = Run({"--offscreen", "--mute-device", "--frames", "5"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+    }
+};
+
+TEST_F(PlayerRecordRunTest, AFirstRunWritesTheRecordAndTheNextKeepsIt) {
+    RunFrames();
+    const std::string first = StoredRecordText();
+    ASSERT_TRUE(GameData::LoadString(first)) << first;
+    RunFrames();
+    EXPECT_EQ(StoredRecordText(), first);
+}
+
+TEST_F(PlayerRecordRunTest, TheStoredPlayerIdSurvivesRuns) {
+    fs::create_directories(dataDir);
+    const std::string id = "6f1c2d3e-4a5b-4c6d-8e7f-0a1b2c3d4e5f";
+    {
+        engine::KeyValueStore store = Stored();
+        store.SetString(GameData::string_game_data, engine::Base64::Encode(R"({"player_id":")" + id + R"("})"));
+        ASSERT_TRUE(store.Save());
+    }
+    for (int run = 0; run < 2; ++run) {
+        RunFrames();
+        auto record = GameData::LoadString(StoredRecordText());
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->player_id, id) << "after run " << run + 1;
+    }
+}
+
+TEST_F(PlayerRecordRunTest, AForeignValueIsKeptAsideAndAFreshRecordWritten) {
+    fs::create_directories(dataDir);
+    const std::string foreign = "left by another program";
+    {
+        engine::KeyValueStore store = Stored();
+        store.SetString(GameData::string_game_data, foreign);
+        ASSERT_TRUE(store.Save());
+    }
+    RunFrames();
+    engine::KeyValueStore after = Stored();
+    EXPECT_EQ(after.GetString(std::string(GameData::string_game_data) + ".corrupt-1"), foreign);
+    EXPECT_TRUE(GameData::LoadString(StoredRecordText())) << StoredRecordText();
 }
 
 }  // namespace
