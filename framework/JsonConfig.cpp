@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/storage/Files.h"
+#include "framework/FileHelper.h"
 
 namespace Tarnwick::Configs::detail {
 namespace {
@@ -17,7 +18,8 @@ std::optional<std::string> PersistentPath(std::string_view fileName) {
 std::string ReadPersistentText(std::string_view fileName) {
     std::optional<std::string> path = PersistentPath(fileName);
     if (!path) return "";
-    return engine::Files::ReadText(*path).value_or("");
+    auto text = Helpers::FileHelper::ReadText(*path);
+    return text ? std::move(*text) : std::string();
 }
 
 engine::Result<> WritePersistentText(std::string_view fileName, std::string_view text) {
@@ -25,7 +27,7 @@ engine::Result<> WritePersistentText(std::string_view fileName, std::string_view
     if (!path)
         return engine::Error{engine::ErrorCode::Invalid,
                              "'" + std::string(fileName) + "' is not a file name inside the data folder"};
-    return engine::Files::ReplaceWhole(*path, text);
+    return Helpers::FileHelper::SaveText(*path, text);
 }
 
 }  // namespace Tarnwick::Configs::detail

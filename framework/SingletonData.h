@@ -1,27 +1,22 @@
 #pragma once
 #include "engine/core/ShortTypeName.h"
 #include "framework/JsonRecord.h"
+#include "framework/PlayerPrefsHelper.h"
 
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace Tarnwick::Helpers {
 
 namespace detail {
-// Stored settings in the encoded form of stored texts: Base64 of UTF-8.
-// nullopt when a value is stored but does not decode.
-std::optional<std::string> ReadStoredText(const std::string& key);
-void WriteStoredText(const std::string& key, std::string_view text);
-// Copies the stored value of `key`, as it is, to "<key>.unreadable" (with a
-// log line), so that a fresh record written over it loses nothing.
-void KeepStoredValueAside(const std::string& key);
+// Moves the stored value of `key` to its side key (PlayerPrefsHelper::KeepAside),
+// with a log line, so that a fresh record written over it loses nothing.
+void KeepUnreadableAside(const std::string& key);
 }  // namespace detail
 
 // The base of a record with one instance, kept in the stored settings under
-// its type's name as Base64 of its JSON (see JsonRecord.h for the record's
+// its type's name as a PlayerPrefsHelper text (Base64 of its JSON) (see JsonRecord.h for the record's
 // conversions). Stored text that does not read gives a new record; the old
 // text is kept aside first. Written only by FlushData.
 template <typename T>
@@ -35,17 +30,17 @@ public:
         return instance_;
     }
 
-    void FlushData() const { detail::WriteStoredText(Key(), RecordToJsonText(static_cast<const T&>(*this))); }
+    void FlushData() const { PlayerPrefsHelper::SetString(Key(), RecordToJsonText(static_cast<const T&>(*this))); }
 
 private:
     static std::string Key() { return engine::ShortTypeName<T>(); }
 
     static std::shared_ptr<T> Load() {
-        std::optional<std::string> text = detail::ReadStoredText(Key());
+        engine::Result<std::string> text = PlayerPrefsHelper::ReadString(Key());
         if (text && text->empty()) return std::make_shared<T>();
         std::shared_ptr<T> record = text ? RecordFromJsonText<T>(*text) : nullptr;
         if (record) return record;
-        detail::KeepStoredValueAside(Key());
+        detail::KeepUnreadableAside(Key());
         return std::make_shared<T>();
     }
 

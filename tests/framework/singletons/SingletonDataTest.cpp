@@ -54,18 +54,19 @@ TEST_F(SingletonDataTest, MissingMembersKeepTheirDefaults) {
 TEST_F(SingletonDataTest, UnreadableStoredTextGivesAFreshRecordAndIsKeptAside) {
     const std::string unreadable[] = {"not base64!", engine::Base64::Encode("{\"wins\":"),
                                       engine::Base64::Encode(R"({"wins":"many"})")};
-    auto check = [&](const std::string& stored, auto record) {
+    // Each kept under a side key of its own: a second bad value loses not the first.
+    auto check = [&](const std::string& stored, const std::string& aside, auto record) {
         EXPECT_EQ(record->wins, 0) << stored;
-        EXPECT_EQ(Settings().GetString("Progress.unreadable"), stored);
+        EXPECT_EQ(Settings().GetString(aside), stored);
         record->FlushData();
-        EXPECT_EQ(Settings().GetString("Progress.unreadable"), stored);
+        EXPECT_EQ(Settings().GetString(aside), stored);
     };
     Settings().SetString("Progress", unreadable[0]);
-    check(unreadable[0], Progress<4>::Get());
+    check(unreadable[0], "Progress.corrupt-1", Progress<4>::Get());
     Settings().SetString("Progress", unreadable[1]);
-    check(unreadable[1], Progress<5>::Get());
+    check(unreadable[1], "Progress.corrupt-2", Progress<5>::Get());
     Settings().SetString("Progress", unreadable[2]);
-    check(unreadable[2], Progress<6>::Get());
+    check(unreadable[2], "Progress.corrupt-3", Progress<6>::Get());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
 }
 
