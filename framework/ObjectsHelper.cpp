@@ -1,8 +1,6 @@
 #include "framework/ObjectsHelper.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -100,17 +98,6 @@ std::size_t ObjectsPool::ParkedCount(std::string_view path) const {
     if (it == objects_.end()) return 0;
     const auto live = [](const auto& h) { return Alive(h) != nullptr; };
     return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), live));
-}
-
-std::string ObjectsPool::TypeName(const std::type_info& type) {
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    // Namespaces end before any template arguments.
-    const std::size_t end = name.find('<');
-    const std::size_t colons = name.rfind("::", end);
-    return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
 }  // namespace Tarnwick::Helpers

@@ -3,11 +3,12 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
+#include "engine/core/ShortTypeName.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "framework/SingletonClass.h"
 
 namespace Tarnwick::Helpers {
 
@@ -32,9 +33,6 @@ public:
     // How many live objects are parked under the name.
     std::size_t ParkedCount(std::string_view path) const;
 
-    // A type's name without its namespace ("Transform" for engine::Transform).
-    static std::string TypeName(const std::type_info& type);
-
 private:
     using Stack = std::vector<engine::Handle<engine::GameObject>>;
 
@@ -47,14 +45,13 @@ private:
 };
 
 // The pool of template instances of one component kind, one per process
-// (the table's card views are ObjectsHelper<engine::Transform>). Main thread only.
+// (the table's card views are ObjectsHelper<engine::Transform>), got
+// through SingletonClass's Get. Main thread only.
 template <typename T>
-class ObjectsHelper {
+class ObjectsHelper : public SingletonClass<ObjectsHelper<T>> {
 public:
-    static ObjectsHelper& Get() {
-        static ObjectsHelper instance;
-        return instance;
-    }
+    // For SingletonClass; use Get.
+    ObjectsHelper() : pool_("ObjectsHelper/" + engine::ShortTypeName<T>()) {}
 
     // A live T for the path: a parked one, or a new instance the caller places.
     // Null when neither is there, or the new instance has no T (it is destroyed).
@@ -78,8 +75,6 @@ public:
     std::size_t ParkedCount(std::string_view path) const { return pool_.ParkedCount(path); }
 
 private:
-    ObjectsHelper() : pool_("ObjectsHelper/" + ObjectsPool::TypeName(typeid(T))) {}
-
     ObjectsPool pool_;
 };
 

@@ -39,7 +39,7 @@ protected:
         WorldFixture::TearDown();
     }
 
-    static ObjectsHelper<Transform>& Pool() { return ObjectsHelper<Transform>::Get(); }
+    static ObjectsHelper<Transform>& Pool() { return *ObjectsHelper<Transform>::Get(); }
 
     // The root of that exact name: names hold '/', so this is no path lookup.
     Transform* Root(std::string_view name) const {
@@ -139,7 +139,7 @@ TEST_F(ObjectsHelperTest, EachWorldGetsItsOwnPoolObject) {
 }
 
 TEST_F(ObjectsHelperTest, APoolOfAnotherKindRefusesTemplatesWithoutIt) {
-    auto& probes = ObjectsHelper<Probe>::Get();
+    auto& probes = *ObjectsHelper<Probe>::Get();
     EXPECT_EQ(probes.PoolObject()->name(), "ObjectsHelper/Probe");
     EXPECT_EQ(probes.CreateObject(kCard), nullptr);
     Step();
