@@ -168,4 +168,6 @@ FontLibrary& Backend::fonts() { return impl_->fonts; }
 
 const char* Backend::audioDeviceName() const { return impl_->audioName.c_str(); }
 
+bool Backend::windowed() const { return impl_->window != nullptr; }
+
 }  // namespace spider::app

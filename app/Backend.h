@@ -25,7 +25,7 @@ struct BackendSettings {
 // the fonts and the sound device. The UI hands its draw list to Render in
 // the Render phase; EndFrame shows the frame (an empty one when nothing drew).
 // A window draws and shows a frame only when it differs from the one on
-// screen (RedrawGate), so a still screen costs only its update.
+// screen (RedrawGate); the UI does not even build the list of a still screen.
 class Backend final : public engine::Renderer {
 public:
     // Fails as the window or the offscreen frame does: ErrorCode::NoDisplay
@@ -43,6 +43,8 @@ public:
     // The fonts the UI measures with and the renderer draws; game code registers into them.
     engine::FontLibrary& fonts();
     const char* audioDeviceName() const;
+    // A window (not an offscreen frame).
+    bool windowed() const;
 
 private:
     struct Impl;

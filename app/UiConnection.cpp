@@ -19,6 +19,8 @@ void ConnectUi(engine::World& world, Backend& backend) {
     engine::UiRenderService::Of(world).SetRenderer(&backend);
     // Node paths in draw commands are for tests; the game does without them.
     engine::UiRenderService::Of(world).SetRecordSources(false);
+    // Offscreen runs still build every frame, to catch a change that marked nothing.
+    engine::UiRenderService::Of(world).SetCheckSkips(!backend.windowed());
 }
 
 engine::InputScriptPlayer::PathResolver NodePathResolver(engine::World& world) {

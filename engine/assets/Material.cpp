@@ -1,5 +1,6 @@
 #include "engine/assets/Material.h"
 
+#include "engine/core/VisualChanges.h"
 #include "engine/assets/PackIndex.h"
 #include "engine/core/Log.h"
 
@@ -81,6 +82,7 @@ void Material::SetShader(const std::string& shaderName) {
     mode_ = ModeForShader(shaderName);
     holeShape_ = HoleShapeForShader(shaderName);
     ++version_;
+    VisualChanges::Mark();
 }
 
 void Material::SetFloat(const std::string& property, float value) {
@@ -88,6 +90,7 @@ void Material::SetFloat(const std::string& property, float value) {
     if (!added && it->second == value) return;
     it->second = value;
     ++version_;
+    VisualChanges::Mark();
 }
 
 void Material::SetVector(const std::string& property, std::array<float, 4> value) {
@@ -95,6 +98,7 @@ void Material::SetVector(const std::string& property, std::array<float, 4> value
     if (!added && it->second == value) return;
     it->second = value;
     ++version_;
+    VisualChanges::Mark();
 }
 
 float Material::GetFloat(const std::string& property) const {

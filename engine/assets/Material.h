@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetData.h"
 #include "engine/core/Vector2.h"
@@ -57,7 +58,10 @@ public:
     // Graphics with this material draw only while their front faces the
     // viewer (two sides of a card mounted back to back); off by default.
     bool cullBackFaces() const { return cullBackFaces_; }
-    void SetCullBackFaces(bool on) { cullBackFaces_ = on; }
+    void SetCullBackFaces(bool on) {
+        cullBackFaces_ = on;
+        VisualChanges::Mark();
+    }
 
     void SetFloat(const std::string& property, float value);
     float GetFloat(const std::string& property) const;

@@ -33,6 +33,7 @@ void DrawList::Clear() {
         spare_.push_back(std::move(cmd));
     }
     commands.clear();
+    stamp = 0;
 }
 
 DrawCommand& DrawList::Add(DrawCommand::Kind kind) {

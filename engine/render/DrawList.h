@@ -77,6 +77,9 @@ struct DrawList {
     int height = 0;
     Color clearColor{0, 0, 0, 1};
     std::vector<DrawCommand> commands;
+    // Set by a builder that knows when its lists repeat: two lists with one
+    // nonzero stamp are the same frame. Clear resets it.
+    std::uint64_t stamp = 0;
 
     void Clear();
     // A command of its defaults at the end of the list.

@@ -2,10 +2,19 @@
 
 namespace engine {
 
+bool RedrawGate::Needed(const DrawList& list) {
+    if (!drawnOnce_ || lost_) return true;
+    if (list.stamp != 0 && list.stamp == last_.stamp) return false;
+    if (!SameFrame(list, last_)) return true;
+    last_.stamp = list.stamp;
+    return false;
+}
+
 void RedrawGate::Drawn(const DrawList& list) {
     last_.width = list.width;
     last_.height = list.height;
     last_.clearColor = list.clearColor;
+    last_.stamp = list.stamp;
     // Assigned in place: the commands' storage from earlier frames is reused.
     last_.commands = list.commands;
     drawnOnce_ = true;

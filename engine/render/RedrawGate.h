@@ -12,7 +12,8 @@ namespace engine {
 class RedrawGate {
 public:
     // True for the first list, after PictureLost, and for a list unlike the last one drawn.
-    bool Needed(const DrawList& list) const { return !drawnOnce_ || lost_ || !SameFrame(list, last_); }
+    // A list with the last one's stamp is not compared; one found equal lends it its stamp.
+    bool Needed(const DrawList& list);
     // The list was drawn; kept to compare the next ones with.
     void Drawn(const DrawList& list);
     // The window was shown again, uncovered or resized: its picture must be drawn anew.

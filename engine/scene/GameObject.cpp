@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/core/VisualChanges.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -47,6 +48,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    VisualChanges::Mark();
     activeSelf_ = active;
     Transform* p = transform_->parent();
     RefreshActive(p ? p->gameObject()->activeInHierarchy() : true);
@@ -70,6 +72,7 @@ void GameObject::RefreshActive(bool parentActive) {
 }
 
 void GameObject::RefreshComponent(Component& c) {
+    VisualChanges::Mark();  // attached, enabled or disabled
     if (c.isTransform_ || c.destroying_) return;
     struct HookScope {
         World& w;

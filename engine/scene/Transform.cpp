@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/NodePath.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/core/VisualChanges.h"
 #include "engine/scene/World.h"
 
 #include <algorithm>
@@ -108,6 +109,7 @@ void Transform::RemoveChild(Transform* child) {
 }
 
 void Transform::NotifyChildrenChanged() {
+    VisualChanges::Mark();  // the drawing order of the children
     const auto& components = gameObject()->components();
     for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnTransformChildrenChanged();
 }
@@ -171,6 +173,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 void Transform::Invalidate() {
+    VisualChanges::Mark();
     ++version_;
     // A stale node's descendants are stale too (they read it to recompute).
     if (worldDirty_) return;

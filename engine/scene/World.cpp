@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "engine/core/VisualChanges.h"
 
 #include <algorithm>
 
@@ -182,6 +183,7 @@ void World::SendApplicationQuit() {
 
 void World::Destroy(Object* object) {
     if (!object) return;
+    VisualChanges::Mark();
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         if (go->destroying_) return;
         pendingDestroy_.emplace_back(go);
@@ -234,6 +236,7 @@ void World::ProcessDelayedDestroys() {
 }
 
 void World::FlushDestroys() {
+    if (!pendingDestroy_.empty()) VisualChanges::Mark();
     // OnDestroy may destroy more; keep going until nothing is left.
     while (!pendingDestroy_.empty()) {
         auto batch = std::move(pendingDestroy_);

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/Camera.h"
 
+#include "engine/core/VisualChanges.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -19,7 +20,10 @@ float Camera::orthographicSize() const {
     return screen.y / (2.0f * kReferencePixelsPerUnit * scale);
 }
 
-void Camera::SetOrthographicSize(float size) { orthographicSize_ = size > 0 ? size : 0; }
+void Camera::SetOrthographicSize(float size) {
+    orthographicSize_ = size > 0 ? size : 0;
+    VisualChanges::Mark();
+}
 
 int Camera::pixelWidth() const { return Screen::width(); }
 

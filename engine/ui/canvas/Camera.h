@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
 #include "engine/scene/Component.h"
@@ -15,7 +16,10 @@ public:
     float orthographicSize() const;
     void SetOrthographicSize(float size);
     // Back to following the screen (the default).
-    void ResetOrthographicSize() { orthographicSize_ = 0; }
+    void ResetOrthographicSize() {
+        orthographicSize_ = 0;
+        VisualChanges::Mark();
+    }
     bool hasFixedOrthographicSize() const { return orthographicSize_ > 0; }
     bool orthographic() const { return true; }
 

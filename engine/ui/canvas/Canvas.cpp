@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/Canvas.h"
 
+#include "engine/core/VisualChanges.h"
 #include "engine/core/Mathf.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/scene/RectTransform.h"
@@ -25,16 +26,19 @@ bool Near(Vector3 a, Vector3 b) {
 
 void Canvas::SetRenderMode(RenderMode mode) {
     renderMode_ = mode;
+    VisualChanges::Mark();
     UpdateRootRect();
 }
 
 void Canvas::SetWorldCamera(Camera* camera) {
     worldCamera_ = camera;
+    VisualChanges::Mark();
     UpdateRootRect();
 }
 
 void Canvas::SetPlaneDistance(float d) {
     planeDistance_ = d;
+    VisualChanges::Mark();
     UpdateRootRect();
 }
 
@@ -45,6 +49,7 @@ int Canvas::sortingOrder() const {
 }
 
 void Canvas::SetSortingOrder(int order) {
+    VisualChanges::Mark();
     sortingOrder_ = static_cast<std::int16_t>(std::clamp(order, int{std::numeric_limits<std::int16_t>::min()},
                                                          int{std::numeric_limits<std::int16_t>::max()}));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/canvas/Camera.h"
@@ -30,15 +31,24 @@ public:
     int sortingOrder() const;
     void SetSortingOrder(int order);
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool value) { overrideSorting_ = value; }
+    void SetOverrideSorting(bool value) {
+        overrideSorting_ = value;
+        VisualChanges::Mark();
+    }
     int sortingLayerID() const { return sortingLayerID_; }
-    void SetSortingLayerID(int id) { sortingLayerID_ = id; }
+    void SetSortingLayerID(int id) {
+        sortingLayerID_ = id;
+        VisualChanges::Mark();
+    }
     // The overlay pass draws after every other canvas, whatever their sorting
     // orders, and is hit-tested before them; within it sorting goes on as
     // usual. It counts for canvases that draw their own batch (roots, and
     // nested ones that override sorting), like the sorting order.
     bool overlayPass() const { return overlayPass_; }
-    void SetOverlayPass(bool value) { overlayPass_ = value; }
+    void SetOverlayPass(bool value) {
+        overlayPass_ = value;
+        VisualChanges::Mark();
+    }
 
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 
+#include "engine/core/VisualChanges.h"
 #include "engine/core/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -7,7 +8,10 @@
 
 namespace engine {
 
-void CanvasGroup::SetAlpha(float a) { alpha_ = Mathf::Clamp01(a); }
+void CanvasGroup::SetAlpha(float a) {
+    alpha_ = Mathf::Clamp01(a);
+    VisualChanges::Mark();
+}
 
 float CanvasGroup::AlphaAt(const Transform* node) {
     float a = 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/EventHandlers.h"
 
@@ -15,7 +16,10 @@ public:
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void SetIgnoreParentGroups(bool v) {
+        ignoreParentGroups_ = v;
+        VisualChanges::Mark();
+    }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override { return blocksRaycasts_; }
 

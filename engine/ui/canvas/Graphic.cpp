@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/Graphic.h"
 
+#include "engine/core/VisualChanges.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/BaseMeshEffect.h"
@@ -18,7 +19,10 @@ void Graphic::SetColor(Color c) {
     SetVerticesDirty();
 }
 
-void Graphic::SetMaterial(MaterialPtr m) { material_ = std::move(m); }
+void Graphic::SetMaterial(MaterialPtr m) {
+    material_ = std::move(m);
+    VisualChanges::Mark();
+}
 
 Canvas* Graphic::canvas() const { return Canvas::Of(transform()); }
 
@@ -53,6 +57,7 @@ bool Graphic::Raycast(Vector2 screenPoint, Camera* eventCamera) {
 }
 
 void Graphic::SetLayoutDirty() {
+    VisualChanges::Mark();
     if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(rt);
 }
 
@@ -64,6 +69,7 @@ void Graphic::SetAllDirty() {
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRGB) {
     if (!useRGB) target = {tint_.r, tint_.g, tint_.b, target.a};
     if (!useAlpha) target.a = tint_.a;
+    VisualChanges::Mark();
     if (duration <= 0 || !gameObject()->activeInHierarchy()) {
         tint_ = fadeTo_ = target;
         fadeDuration_ = 0;
@@ -83,6 +89,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 
 bool Graphic::TickFade(float scaledDt, float unscaledDt) {
     if (fadeDuration_ <= 0) return false;
+    VisualChanges::Mark();
     fadeElapsed_ += fadeUnscaled_ ? unscaledDt : scaledDt;
     float t = fadeElapsed_ >= fadeDuration_ ? 1.0f : fadeElapsed_ / fadeDuration_;
     tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);

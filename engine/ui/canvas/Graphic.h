@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
 #include "engine/render/Texture.h"
@@ -39,7 +40,10 @@ public:
     // the point. The raycaster has already checked the rectangle.
     virtual bool Raycast(Vector2 screenPoint, Camera* eventCamera);
 
-    void SetVerticesDirty() { meshDirty_ = true; }
+    void SetVerticesDirty() {
+        meshDirty_ = true;
+        VisualChanges::Mark();
+    }
     void SetLayoutDirty();
     void SetMaterialDirty() {}
     void SetAllDirty();

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/events/EventHandlers.h"
 
@@ -10,7 +11,10 @@ namespace engine {
 class Mask : public Component, public ICanvasRaycastFilter {
 public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
-    void SetShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
+    void SetShowMaskGraphic(bool v) {
+        showMaskGraphic_ = v;
+        VisualChanges::Mark();
+    }
     bool MaskEnabled() const { return isActiveAndEnabled(); }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/VisualChanges.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/canvas/Graphic.h"
@@ -107,7 +108,10 @@ public:
     const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s);
     Blend blendMode() const { return blendMode_; }
-    void SetBlendMode(Blend b) { blendMode_ = b; }
+    void SetBlendMode(Blend b) {
+        blendMode_ = b;
+        VisualChanges::Mark();
+    }
 
     // Starts a cycle from its beginning unless already emitting.
     void Play();

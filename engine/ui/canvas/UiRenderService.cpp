@@ -1,6 +1,9 @@
 #include "engine/ui/canvas/UiRenderService.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/VisualChanges.h"
 #include "engine/platform/window/Screen.h"
+#include "engine/render/RedrawGate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Camera.h"
@@ -17,6 +20,9 @@
 
 namespace engine {
 namespace {
+
+// Unique across services, so two of them never share a stamp.
+std::uint64_t g_stamps = 0;
 
 bool Collapsed(const Matrix4x4& m) { return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f; }
 
@@ -43,7 +49,7 @@ struct UiRenderService::Walk {
 UiRenderService::UiRenderService(World& world) : world_(world) {
     phaseToken_ = world_.AddPhaseHandler(FramePhase::Render, [this] {
         if (!renderer_) return;
-        Build(list_);
+        Refresh();
         renderer_->Render(list_);
     });
 }
@@ -56,6 +62,41 @@ std::string UiRenderService::PathOf(const Transform* t) {
     std::string path;
     for (; t; t = t->parent()) path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
     return path;
+}
+
+UiRenderService::Key UiRenderService::CurrentKey() const {
+    return {VisualChanges::count(), UiSystem::Of(world_).fontVersion(), Screen::width(), Screen::height(),
+            clearColor_, recordSources_};
+}
+
+void UiRenderService::Refresh() {
+    // Taken before building: a mark made while building builds once more next frame.
+    Key key = CurrentKey();
+    if (built_ && key == builtKey_) {
+        if (checkSkips_) CheckSkip();
+        return;
+    }
+    Build(list_);
+    list_.stamp = ++g_stamps;
+    builtKey_ = key;
+    built_ = true;
+}
+
+void UiRenderService::CheckSkip() {
+    Build(check_);
+    if (RedrawGate::SameFrame(check_, list_)) return;
+    // A list with a NaN in it equals no list, not even itself: not a missed change.
+    if (RedrawGate::SameFrame(list_, list_)) Missed();
+    std::swap(list_, check_);
+    list_.stamp = ++g_stamps;
+}
+
+void UiRenderService::Missed() {
+    ++missedChanges_;
+    std::size_t i = 0;
+    while (i < check_.commands.size() && i < list_.commands.size() && check_.commands[i] == list_.commands[i]) ++i;
+    std::string where = i < check_.commands.size() ? check_.commands[i].source : std::string();
+    Log::Error("UI: the screen changed with no change marked (near '" + where + "')");
 }
 
 void UiRenderService::Build(DrawList& list) {

@@ -14,7 +14,9 @@ class World;
 // Turns the UI into a draw list each frame (Render phase) and hands it to the
 // renderer: canvases bottom first (the overlay pass last), graphics in
 // hierarchy order, canvas-group alpha applied, masks as clip rectangles.
-// Coordinates are screen pixels with the origin at the top-left.
+// Coordinates are screen pixels with the origin at the top-left. While no
+// visual change was marked (VisualChanges) and the screen, fonts and settings
+// are as they were, last frame's list is handed over again, with its stamp.
 class UiRenderService {
 public:
     explicit UiRenderService(World& world);
@@ -30,6 +32,12 @@ public:
     // Node paths in DrawCommand::source (on by default; tests read them).
     void SetRecordSources(bool on) { recordSources_ = on; }
     void SetClearColor(Color c) { clearColor_ = c; }
+    // Builds even an unchanged frame's list and compares it with the kept
+    // one; a difference is a missed change mark: logged, and the new list
+    // is used. On by default; a window turns it off to save the build.
+    void SetCheckSkips(bool on) { checkSkips_ = on; }
+    // Frames whose UI changed with no change marked, found by the check.
+    int missedChanges() const { return missedChanges_; }
 
     void Build(DrawList& list);
     // The list handed to the renderer last frame.
@@ -39,6 +47,19 @@ public:
 
 private:
     struct Walk;
+    struct Key {
+        std::uint64_t changes = 0;
+        std::uint64_t fonts = 0;
+        int width = 0, height = 0;
+        Color clearColor;
+        bool sources = false;
+        bool operator==(const Key&) const = default;
+    };
+    Key CurrentKey() const;
+    // The Render phase's list: built anew, or kept while its key holds.
+    void Refresh();
+    void CheckSkip();
+    void Missed();
     void DrawCanvas(Canvas& canvas, Walk& walk);
     void Visit(Transform* t, float alpha, bool batchRoot, Walk& walk);
 
@@ -47,7 +68,12 @@ private:
     Renderer* renderer_ = nullptr;
     bool recordSources_ = true;
     Color clearColor_{0, 0, 0, 1};
+    bool checkSkips_ = true;
+    int missedChanges_ = 0;
+    bool built_ = false;
+    Key builtKey_;
     DrawList list_;
+    DrawList check_;
 };
 
 }  // namespace engine

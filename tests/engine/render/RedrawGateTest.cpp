@@ -1,5 +1,6 @@
 // A window draws a frame only when what it shows would change: the world's
-// update runs every frame, its draw list is compared with the one on screen.
+// update runs every frame, its draw list is compared with the one on screen
+// (or, while nothing marked a change, not built at all).
 #include "engine/platform/window/Screen.h"
 #include "engine/render/RedrawGate.h"
 #include "engine/scene/GameObject.h"
@@ -55,6 +56,7 @@ public:
         Screen::SetSize(540, 960);
         window = WindowRenderer();
         UiRenderService::Of(*world).SetRenderer(&window);
+        UiRenderService::Of(*world).SetCheckSkips(false);  // as in a window: a still UI is not built
         canvas = GameObject::CreateUI("canvas");
         canvas->AddComponent<Canvas>();
         picture = Child("picture")->AddComponent<Image>();
@@ -128,6 +130,27 @@ TEST_F(RedrawGateTest, TheUpdateRunsWhileNothingIsDrawnAndItsChangesAreDrawn) {
     EXPECT_EQ(Draws(4), 1) << "its wait ended (0.1 s) and the picture turned red";
     EXPECT_EQ(picture->color(), Color::red());
     EXPECT_EQ(Draws(4), 0);
+}
+
+TEST(RedrawGateStampTest, AStampedListIsTakenAsTheFrameItsStampNames) {
+    RedrawGate gate;
+    DrawList shown;
+    shown.width = 10;
+    shown.stamp = 5;
+    ASSERT_TRUE(gate.Needed(shown));
+    gate.Drawn(shown);
+    DrawList sameStamp = shown;
+    sameStamp.width = 20;
+    EXPECT_FALSE(gate.Needed(sameStamp)) << "its builder says it is the same frame: not compared";
+    DrawList equal = shown;
+    equal.stamp = 6;
+    EXPECT_FALSE(gate.Needed(equal)) << "compared and equal";
+    DrawList unstamped = shown;
+    unstamped.stamp = 0;
+    unstamped.width = 30;
+    EXPECT_TRUE(gate.Needed(unstamped)) << "no stamp: compared";
+    gate.PictureLost();
+    EXPECT_TRUE(gate.Needed(shown)) << "a lost picture is drawn whatever the stamp";
 }
 
 }  // namespace
