@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -128,6 +129,15 @@ bool OnSoftwareGl(SDL_Renderer* renderer) {
 // The window's renderer: a GPU's when there is one, else SDL's software one.
 // SDL_RENDER_DRIVER, when set, has the last word.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // Without a GPU device node the accelerated renderer can only be software
+    // GL, whose libraries (some 60 MB) would stay loaded after the probe.
+    std::error_code ec;
+    const bool hint = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!hint && !std::filesystem::exists("/dev/dri", ec)) {
+        // The software renderer's window surface would otherwise be a GL texture too.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (r && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OnSoftwareGl(r)) {
         SDL_DestroyRenderer(r);
