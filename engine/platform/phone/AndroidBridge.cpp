@@ -140,6 +140,12 @@ void AndroidBridge::InstallDesktopAnswers() {
         return JavaValue(Application::identifier());
     });
     RegisterInstance(kActivityClass, "startActivity", none);
+    // The application's settings page: the address and intent are made, nothing opens.
+    RegisterStatic("android.net.Uri", "fromParts", [this](const AndroidJavaObject&, const std::vector<JavaValue>&) {
+        return JavaValue(Construct("android.net.Uri", {}));
+    });
+    RegisterInstance("android.content.Intent", "addCategory", self);
+    RegisterInstance("android.content.Intent", "setFlags", self);
 
     const std::string utils = "com.qzv.utils.PexokAppBhUtils";
     RegisterStatic(utils, "requestIgnoreBatteryOptimizations", none);
@@ -159,6 +165,7 @@ void AndroidBridge::InstallDesktopAnswers() {
         return JavaValue();
     });
 
+    SetStaticField("java.util.Locale", "US", Construct("java.util.Locale", {}));
     RegisterStatic("java.util.Locale", "getDefault", [this](const AndroidJavaObject&, const std::vector<JavaValue>&) {
         return JavaValue(Construct("java.util.Locale", {}));
     });

@@ -29,7 +29,8 @@ public:
     void SetStaticField(const std::string& className, const std::string& field, JavaValue value);
 
     // The desktop's answers: battery and notification permission granted, the
-    // alert dialog accepted silently, moveTaskToBack runs the quit path.
+    // alert dialog accepted silently, moveTaskToBack runs the quit path, the
+    // settings-page intent made and started to no effect.
     void InstallDesktopAnswers();
 
     JavaResult CallStatic(const std::string& className, const std::string& method, std::vector<JavaValue> args);
