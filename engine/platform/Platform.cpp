@@ -55,6 +55,8 @@ Platform& Platform::Current() {
     return *fallback;
 }
 
+void Platform::SetResources(std::unique_ptr<BuiltinResources> resources) { parts_.resources = std::move(resources); }
+
 void Platform::SetCurrent(Platform* platform) { g_current = platform; }
 
 void Platform::Update(double unscaledDeltaSeconds) { parts_.ads->Update(unscaledDeltaSeconds); }

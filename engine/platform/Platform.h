@@ -60,6 +60,8 @@ public:
     Clipboard& clipboard() { return *parts_.clipboard; }
     UrlOpener& urlOpener() { return *parts_.urlOpener; }
     BuiltinResources& resources() { return *parts_.resources; }
+    // Tests give a scripted set the built-in resources of a folder of their own.
+    void SetResources(std::unique_ptr<BuiltinResources> resources);
 
     // Advances the timed stand-ins (house ads) by one frame's real time.
     void Update(double unscaledDeltaSeconds);
