@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -334,17 +335,20 @@ TEST_F(AppRunTest, ASignalDuringStartUpStillEndsThroughTheQuitPath) {
     std::string fifo = Path("script.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     auto p = Start({"--offscreen", "--mute-device", "--data-dir", dataDir, "--input", fifo});
-    // The lock file is made before the script is read.
-    ASSERT_TRUE(p->WaitForFile(dataDir + "/spider.lock")) << p->Err();
-    p->Signal(SIGINT);
-    int fd = -1;
-    // Opens once the game has opened its end of the pipe; fails while it has not.
-    p->WaitUntil([&] { return (fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK)) >= 0; });
-    if (fd >= 0) {
-        const char script[] = "0 key Escape\n";
-        EXPECT_EQ(::write(fd, script, sizeof script - 1), ssize_t(sizeof script - 1));
-        ::close(fd);
+    // Opening the write end returns once the game has opened its read end:
+    // it is past its first steps and now waits for the script.
+    auto writer = std::async(std::launch::async, [&] { return ::open(fifo.c_str(), O_WRONLY); });
+    if (writer.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        // The game never opened it: a reader of our own releases the writer.
+        ::close(::open(fifo.c_str(), O_RDONLY | O_NONBLOCK));
+        FAIL() << "the game did not open its input script: " << p->Err();
     }
+    const int fd = writer.get();
+    ASSERT_GE(fd, 0);
+    p->Signal(SIGINT);
+    const char script[] = "0 key Escape\n";
+    EXPECT_EQ(::write(fd, script, sizeof script - 1), ssize_t(sizeof script - 1));
+    ::close(fd);
     auto r = p->WaitForEnd();
     ASSERT_TRUE(r);
     EXPECT_FALSE(r->signalled) << "killed by the signal, without its quit path";

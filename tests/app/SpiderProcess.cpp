@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -20,7 +21,6 @@ namespace {
 
 // Generous: the bound only stops a broken program from hanging the suite.
 constexpr auto kBound = std::chrono::seconds(60);
-constexpr auto kPoll = std::chrono::milliseconds(5);
 
 std::vector<std::string> Environment(const EnvChanges& changes) {
     std::vector<std::string> env;
@@ -61,9 +61,9 @@ std::vector<std::string> ProgramResult::ErrLines() const {
 Program::Program(const std::vector<std::string>& args, const std::string& outputFolder, const EnvChanges& env,
                  const std::string& cwd) {
     static int serial = 0;
-    std::string stem = outputFolder + "/program" + std::to_string(++serial);
-    outFile_ = stem + ".out";
-    errFile_ = stem + ".err";
+    outFile_ = outputFolder + "/program" + std::to_string(++serial) + ".out";
+    int errPipe[2];
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) return;
     std::vector<std::string> argStrings = args, envStrings = Environment(env);
     auto argv = Pointers(argStrings);
     auto envp = Pointers(envStrings);
@@ -71,10 +71,30 @@ Program::Program(const std::vector<std::string>& args, const std::string& output
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
     if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
+    ::close(errPipe[1]);  // the pipe ends when the program's copy closes
+    if (started()) reader_ = std::thread([this, fd = errPipe[0]] { ReadErr(fd); });
+    else ::close(errPipe[0]);
+}
+
+void Program::ReadErr(int fd) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        std::lock_guard lock(mutex_);
+        if (n <= 0) {
+            errClosed_ = true;
+            changed_.notify_all();
+            break;
+        }
+        err_.append(buffer, std::size_t(n));
+        changed_.notify_all();
+    }
+    ::close(fd);
 }
 
 Program::~Program() {
@@ -83,6 +103,7 @@ Program::~Program() {
         int status = 0;
         ::waitpid(pid_, &status, 0);
     }
+    if (reader_.joinable()) reader_.join();
 }
 
 bool Program::Ended() {
@@ -93,22 +114,10 @@ bool Program::Ended() {
     return status_.has_value();
 }
 
-bool Program::WaitUntil(const std::function<bool()>& ready) {
-    auto until = std::chrono::steady_clock::now() + kBound;
-    while (std::chrono::steady_clock::now() < until) {
-        if (ready()) return true;
-        if (Ended()) return ready();
-        std::this_thread::sleep_for(kPoll);
-    }
-    return false;
-}
-
 bool Program::WaitForErr(std::string_view text) {
-    return WaitUntil([&] { return ReadFile(errFile_).find(text) != std::string::npos; });
-}
-
-bool Program::WaitForFile(const std::string& path) {
-    return WaitUntil([&] { return std::filesystem::exists(path); });
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, kBound, [&] { return err_.find(text) != std::string::npos || errClosed_; });
+    return err_.find(text) != std::string::npos;
 }
 
 void Program::Signal(int sig) {
@@ -116,22 +125,31 @@ void Program::Signal(int sig) {
 }
 
 std::optional<ProgramResult> Program::WaitForEnd() {
-    if (!WaitUntil([&] { return Ended(); })) {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        status_ = status;
-        return std::nullopt;
+    if (!started()) return std::nullopt;
+    bool closed;
+    {
+        std::unique_lock lock(mutex_);
+        closed = changed_.wait_for(lock, kBound, [&] { return errClosed_; });
     }
+    if (!closed) ::kill(pid_, SIGKILL);
+    if (!status_) {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);  // standard error closed: the program is ending
+        status_ = status;
+    }
+    if (!closed) return std::nullopt;
     ProgramResult r;
-    if (status_ && WIFEXITED(*status_)) r.exitCode = WEXITSTATUS(*status_);
-    r.signalled = status_ && WIFSIGNALED(*status_);
+    if (WIFEXITED(*status_)) r.exitCode = WEXITSTATUS(*status_);
+    r.signalled = WIFSIGNALED(*status_);
     r.out = ReadFile(outFile_);
-    r.err = ReadFile(errFile_);
+    r.err = Err();
     return r;
 }
 
-std::string Program::Err() const { return ReadFile(errFile_); }
+std::string Program::Err() const {
+    std::lock_guard lock(mutex_);
+    return err_;
+}
 
 ProgramResult RunProgram(const std::vector<std::string>& args, const std::string& outputFolder, const EnvChanges& env,
                          const std::string& cwd) {

@@ -1,9 +1,11 @@
 #pragma once
-#include <functional>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 namespace spider::testing {
@@ -22,9 +24,10 @@ struct ProgramResult {
     std::vector<std::string> ErrLines() const;
 };
 
-// A program started with posix_spawn, its output going to files in
-// `outputFolder`. Every wait is bounded and watches for a sign (a line in the
-// output, the process's end), never a fixed time.
+// A program started with posix_spawn: standard output goes to a file in
+// `outputFolder`, standard error through a pipe the test reads as it comes.
+// Every wait is bounded and wakes on a sign (a line on standard error, the
+// pipe's end when the program exits), never on a fixed time.
 class Program {
 public:
     Program(const std::vector<std::string>& args, const std::string& outputFolder, const EnvChanges& env = {},
@@ -35,12 +38,8 @@ public:
 
     bool started() const { return pid_ > 0; }
     pid_t pid() const { return pid_; }
-    // True once `ready` holds; false when the program ended first or the bound passed.
-    bool WaitUntil(const std::function<bool()>& ready);
     // True once standard error holds `text`; false when the program ended first or the bound passed.
     bool WaitForErr(std::string_view text);
-    // True once `path` exists; false when the program ended first or the bound passed.
-    bool WaitForFile(const std::string& path);
     void Signal(int sig);
     // Waits for the end; nullopt when the bound passed (the program is then killed).
     std::optional<ProgramResult> WaitForEnd();
@@ -48,9 +47,16 @@ public:
     std::string Err() const;
 
 private:
-    std::string outFile_, errFile_;
+    void ReadErr(int fd);
+
+    std::string outFile_;
     pid_t pid_ = -1;
     std::optional<int> status_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string err_;
+    bool errClosed_ = false;
+    std::thread reader_;
 };
 
 // Runs a program to its end.

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <httplib.h>
 #include <mutex>
 #include <stdexcept>
@@ -15,6 +16,7 @@ struct LoopbackServer::Impl {
     int port = 0;
     std::atomic<bool> stopping{false};
     mutable std::mutex mutex;
+    mutable std::condition_variable arrived;
     std::map<std::pair<std::string, std::string>, Handler> routes;
     std::vector<Request> requests;
 
@@ -38,6 +40,7 @@ struct LoopbackServer::Impl {
         }
         std::lock_guard lock(mutex);
         requests.push_back(r);
+        arrived.notify_all();
         return r;
     }
 
@@ -174,6 +177,16 @@ void RawRequestCapture::Serve() {
     const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
     [[maybe_unused]] ssize_t sent = ::send(conn, reply, sizeof(reply) - 1, MSG_NOSIGNAL);
     ::close(conn);
+}
+
+}  // namespace spider::test
+
+namespace spider::test {
+
+bool LoopbackServer::WaitForRequests(std::size_t count, double boundSeconds) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->arrived.wait_for(lock, std::chrono::duration<double>(boundSeconds),
+                                   [&] { return impl_->requests.size() >= count; });
 }
 
 }  // namespace spider::test

@@ -51,6 +51,8 @@ public:
     int Port() const;
     std::string Url(const std::string& path) const;  // http://127.0.0.1:<port><path>
     std::vector<Request> Requests() const;
+    // True once at least `count` requests have arrived; false after `boundSeconds`.
+    bool WaitForRequests(std::size_t count, double boundSeconds = 10) const;
 
 private:
     struct Impl;

@@ -231,9 +231,7 @@ TEST(HttpClient, DestroyingTheClientDropsWaitingRequests) {
         CurlHttpClient client(queue, 1);
         for (int i = 0; i < 4; ++i) client.Send(HttpRequest::Get(server.Url("/slow")), [&](const HttpResponse&) { ++completions; });
         // Until one is at the server (its answer takes 0.5 s) and three wait in the client.
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (server.Requests().empty() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(server.WaitForRequests(1));
         ASSERT_EQ(server.Requests().size(), 1u);
     }
     queue.Drain();

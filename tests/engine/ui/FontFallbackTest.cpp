@@ -46,8 +46,8 @@ class RangeFontLibrary final : public FontLibrary {
     static std::unique_ptr<FontFace> Parse(const std::vector<std::uint8_t>& bytes) {
         unsigned from = 0, to = 0;
         float em = 0;
-        std::string spec(bytes.begin(), bytes.end());
-        if (std::sscanf(spec.c_str(), "%x-%x %f", &from, &to, &em) != 3) return nullptr;
+        std::string ranges(bytes.begin(), bytes.end());
+        if (std::sscanf(ranges.c_str(), "%x-%x %f", &from, &to, &em) != 3) return nullptr;
         return std::make_unique<RangeFace>(from, to, em);
     }
 
@@ -66,7 +66,7 @@ private:
     RangeFace builtin_{0x20, 0x7e, 0.4f};  // ASCII only
 };
 
-std::vector<std::uint8_t> Spec(const char* text) { return {text, text + std::strlen(text)}; }
+std::vector<std::uint8_t> FaceBytes(const char* text) { return {text, text + std::strlen(text)}; }
 
 struct Drawn {
     char32_t codepoint;
@@ -80,10 +80,10 @@ protected:
     // Registered in this order: a Latin pair whose bold file has capitals
     // only, two CJK faces (the first with a few glyphs), symbols.
     void Install(RangeFontLibrary& fonts) {
-        ASSERT_TRUE(fonts.Register("latin", Spec("20-7e 0.5"), Spec("20-5a 0.6")));
-        ASSERT_TRUE(fonts.Register("cjk-few", Spec("4e00-4e2d 0.9")));
-        ASSERT_TRUE(fonts.Register("cjk", Spec("4e00-9fff 1.0")));
-        ASSERT_TRUE(fonts.Register("symbols", Spec("2600-26ff 0.7")));
+        ASSERT_TRUE(fonts.Register("latin", FaceBytes("20-7e 0.5"), FaceBytes("20-5a 0.6")));
+        ASSERT_TRUE(fonts.Register("cjk-few", FaceBytes("4e00-4e2d 0.9")));
+        ASSERT_TRUE(fonts.Register("cjk", FaceBytes("4e00-9fff 1.0")));
+        ASSERT_TRUE(fonts.Register("symbols", FaceBytes("2600-26ff 0.7")));
         UiSystem::Of(*world).SetFontLibrary(&fonts);
     }
     void TearDown() override {
@@ -188,7 +188,7 @@ TEST_F(FontFallbackTest, AnUnknownNameKeepsTheDefaultWithOneLogLine) {
 
 TEST_F(FontFallbackTest, LabelsLayOutAgainWhenFacesOrTheDefaultChange) {
     RangeFontLibrary fonts;
-    ASSERT_TRUE(fonts.Register("latin", Spec("20-7e 0.5")));
+    ASSERT_TRUE(fonts.Register("latin", FaceBytes("20-7e 0.5")));
     UiSystem::Of(*world).SetFontLibrary(&fonts);
     Text* label = Label("other.ttf", false, "a文");
     auto glyphs = DrawnGlyphs();
@@ -196,7 +196,7 @@ TEST_F(FontFallbackTest, LabelsLayOutAgainWhenFacesOrTheDefaultChange) {
     EXPECT_EQ(glyphs[0].font, "");  // the built-in default
     EXPECT_EQ(glyphs[1].font, "");  // no face has it
 
-    ASSERT_TRUE(fonts.Register("cjk", Spec("4e00-9fff 1.0")));
+    ASSERT_TRUE(fonts.Register("cjk", FaceBytes("4e00-9fff 1.0")));
     ASSERT_TRUE(fonts.SetDefault("latin"));
     glyphs = DrawnGlyphs();
     ASSERT_EQ(glyphs.size(), 2u);
@@ -211,10 +211,10 @@ TEST_F(FontFallbackTest, LabelsLayOutAgainWhenFacesOrTheDefaultChange) {
 TEST_F(FontFallbackTest, TheHeadlessLibraryTakesRegistrationsUnderTheSameRules) {
     FontLibrary& fonts = UiSystem::Of(*world).fonts();
     const std::uint64_t before = UiSystem::Of(*world).fontVersion();
-    EXPECT_FALSE(fonts.Register("", Spec("any")));
+    EXPECT_FALSE(fonts.Register("", FaceBytes("any")));
     EXPECT_FALSE(fonts.Register("a.ttf", {}));
-    EXPECT_TRUE(fonts.Register("a.ttf", Spec("any")));
-    EXPECT_FALSE(fonts.Register("a.ttf", Spec("other")));
+    EXPECT_TRUE(fonts.Register("a.ttf", FaceBytes("any")));
+    EXPECT_FALSE(fonts.Register("a.ttf", FaceBytes("other")));
     EXPECT_TRUE(fonts.Has("a.ttf"));
     EXPECT_FALSE(fonts.Has("b.ttf"));
     EXPECT_TRUE(fonts.SetDefault("a.ttf"));
