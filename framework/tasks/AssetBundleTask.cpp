@@ -68,7 +68,8 @@ engine::Routine AssetBundleTask::Run() {
         }
         if (local) Changed.Raise(this, local);
     }
-    co_await Fetch();
+    engine::Routine fetch = Fetch();
+    co_await std::move(fetch);
 }
 
 PackPtr AssetBundleTask::ReadLocal() {
@@ -107,7 +108,8 @@ engine::Routine AssetBundleTask::Fetch() {
             if (AssetBundleTask* task = self.get()) task->Progress = static_cast<float>(p);
         };
         ContentServer::Attempt attempt;
-        co_await ContentServer::Exchange(*this, std::move(ask), attempt);
+        engine::Routine exchange = ContentServer::Exchange(*this, std::move(ask), attempt);
+        co_await std::move(exchange);
         if (attempt.ok) {
             if (PackPtr pack = Accept(std::move(attempt.body))) {
                 Invoke(pack);
@@ -119,7 +121,8 @@ engine::Routine AssetBundleTask::Fetch() {
             Tag = attempt.tag;
             if (attempt.progressCleared) Progress = 0;
         }
-        co_await GetWaitForSeconds();
+        Helpers::YieldInstruction wait = GetWaitForSeconds();
+        co_await wait;
     }
 }
 

@@ -101,8 +101,12 @@ std::optional<std::string> ContentServer::ReadAddress(std::string_view body, con
 engine::Routine ContentServer::Exchange(Helpers::DelayBehaviour& runner, Ask ask, Attempt& out) {
     out = Attempt{};
     // No cookies are kept by the web client, so there are none to clear first.
+    // Each awaited routine is named first: GCC 12 destroys some temporaries
+    // of a co_await operand twice.
     engine::HttpResponse first;
-    co_await runner.StartWebRequest(AddressRequest(ask), [&first](const engine::HttpResponse& r) { first = r; });
+    engine::Routine asking =
+        runner.StartWebRequest(AddressRequest(ask), [&first](const engine::HttpResponse& r) { first = r; });
+    co_await std::move(asking);
     if (!first.ok() || first.body.empty()) {
         out.tag = kConnectError;
         out.progressCleared = true;
@@ -118,8 +122,9 @@ engine::Routine ContentServer::Exchange(Helpers::DelayBehaviour& runner, Ask ask
         co_return;
     }
     engine::HttpResponse second;
-    co_await runner.StartWebRequest(FileRequest(*address, std::move(ask.onProgress)),
-                                    [&second](const engine::HttpResponse& r) { second = r; });
+    engine::Routine fetching = runner.StartWebRequest(FileRequest(*address, std::move(ask.onProgress)),
+                                                      [&second](const engine::HttpResponse& r) { second = r; });
+    co_await std::move(fetching);
     if (!second.ok()) {
         out.tag = FailureTag(second);
         co_return;

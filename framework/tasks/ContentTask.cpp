@@ -40,7 +40,8 @@ engine::Routine ContentTask::Run() {
         }
         if (!local.empty()) Changed.Raise(this, local);
     }
-    co_await Fetch();
+    engine::Routine fetch = Fetch();
+    co_await std::move(fetch);
 }
 
 std::string ContentTask::ReadLocal() const {
@@ -72,14 +73,16 @@ engine::Routine ContentTask::Fetch() {
             if (ContentTask* task = self.get()) task->Progress = static_cast<float>(p);
         };
         ContentServer::Attempt attempt;
-        co_await ContentServer::Exchange(*this, std::move(ask), attempt);
+        engine::Routine exchange = ContentServer::Exchange(*this, std::move(ask), attempt);
+        co_await std::move(exchange);
         if (attempt.ok) {
             Invoke(std::string(attempt.body.begin(), attempt.body.end()));
             co_return;
         }
         Tag = attempt.tag;
         if (attempt.progressCleared) Progress = 0;
-        co_await GetWaitForSeconds();
+        Helpers::YieldInstruction wait = GetWaitForSeconds();
+        co_await wait;
     }
 }
 
