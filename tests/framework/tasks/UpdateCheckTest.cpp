@@ -176,3 +176,26 @@ TEST_F(UpdateCheck, NothingIsAskedWithoutAServerOrAShippedManifest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpdateCheck, APackIsOnTheDeviceInTheDataFolderOrOnTheShippedLists) {
+    Ship({"local.assetbundle"}, {"common.assetbundle"});
+    Write("data/Vospel-GooglePlay/fetched.assetbundle", Version("fetched", "1"));
+    Write("data/fetched.assetbundle", Version("fetched", "1"));
+    const struct {
+        const char* name;
+        bool there;
+    } cases[] = {
+        {"fetched.assetbundle", true},
+        {"local.assetbundle", true},
+        {"common.assetbundle", true},
+        {"Vospel-GooglePlay.assetbundle", true},  // the manifest pack always ships
+        {"absent.assetbundle", false},
+        {"../fetched.assetbundle", false},
+        {"/etc/passwd", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MySolitaireHelper::IsAtLocal(c.name), c.there) << c.name;
+}
+
+}  // namespace
