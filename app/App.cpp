@@ -5,7 +5,7 @@
 #include "app/HouseAdPanel.h"
 #include "app/Messages.h"
 #include "app/Preview.h"
-#include "app/ShippedAssets.h"
+#include "app/ShippedPacks.h"
 #include "app/UiConnection.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -25,6 +25,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/GameData.h"
+#include "framework/LoaderAssets.h"
+#include "framework/LoaderHelper.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -61,7 +63,7 @@ int App::Start() {
     using Step = int (App::*)();
     for (Step step : {&App::RegisterComponents, &App::FindPacks, &App::SeedRandom, &App::MakeScratchFolder,
                       &App::OpenPlatform, &App::OpenWorld, &App::LoadScript, &App::OpenBackend, &App::LinkUi,
-                      &App::OpenShippedAssets, &App::OpenAdPanel, &App::LoadPreview,
+                      &App::LoadPacks, &App::OpenAdPanel, &App::LoadPreview,
                       // GameStartup's step goes here, where its member is declared.
                       &App::OpenPlayerRecord, &App::MakeLoop}) {
         if (int code = (this->*step)()) return code;
@@ -76,8 +78,8 @@ int App::RegisterComponents() {
 }
 
 int App::FindPacks() {
-    packFolder_ = ShippedAssets::ShippedFolder();
-    if (ShippedAssets::Found(packFolder_)) return kExitDone;
+    packFolder_ = ShippedPackFolder();
+    if (HasShippedPacks(packFolder_)) return kExitDone;
     Say("no shipped packs in " + packFolder_ + "; the program looks beside itself, then in ../share/" +
         std::string(engine::BuildInfo::kIdentifier));
     return kExitNoPacks;
@@ -166,13 +168,18 @@ int App::LinkUi() {
     return kExitDone;
 }
 
-int App::OpenShippedAssets() {
-    shipped_ = std::make_unique<ShippedAssets>(packFolder_, backend_->fonts());
-    return kExitDone;
+// Stand-in for the game's splash, which loads its own packs: every shipped
+// pack is loaded before the screens the app shows itself need them.
+int App::LoadPacks() {
+    if (LoadShippedPacks(*world_)) return kExitDone;
+    Say("the shipped packs in " + packFolder_ + " do not all load (the log says which)");
+    return kExitNoPacks;
 }
 
 int App::OpenAdPanel() {
-    adPanel_ = std::make_unique<HouseAdPanel>(*world_, *shipped_, shipped_->FindTemplate(HouseAdPanel::kTemplateName));
+    using Tarnwick::Helpers::LoaderHelper;
+    adPanel_ = std::make_unique<HouseAdPanel>(*world_, Tarnwick::Helpers::LoaderAssets::Shared(),
+                                              LoaderHelper::GetAsset<engine::Template>(HouseAdPanel::kTemplateName));
     adView_.state = &platform_->adPresenter();
     adView_.state->SetView(adPanel_.get());
     return kExitDone;
@@ -180,7 +187,7 @@ int App::OpenAdPanel() {
 
 int App::LoadPreview() {
     if (options_.preview.empty()) return kExitDone;
-    auto loaded = Preview::Load(*world_, options_.preview, *shipped_);
+    auto loaded = Preview::Load(*world_, options_.preview, Tarnwick::Helpers::LoaderAssets::Shared());
     if (!loaded) {
         // The message names the file already.
         Say("--preview: " + loaded.error().message);

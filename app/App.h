@@ -19,7 +19,6 @@ class Backend;
 class GameLoop;
 class HouseAdPanel;
 class Preview;
-class ShippedAssets;
 
 // The process's exit codes, as --help and the README list them.
 enum ExitCode : int {
@@ -57,7 +56,7 @@ private:
     int LoadScript();
     int OpenBackend();
     int LinkUi();
-    int OpenShippedAssets();
+    int LoadPacks();
     int OpenAdPanel();
     int LoadPreview();
     int OpenPlayerRecord();  // stand-in for GameStartup
@@ -80,8 +79,8 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::InputScriptPlayer> script_;
     std::unique_ptr<Backend> backend_;
-    // The UI connection (draw lists and fonts to the back-end) keeps nothing of its own.
-    std::unique_ptr<ShippedAssets> shipped_;
+    // The UI connection (draw lists and fonts to the back-end) keeps nothing
+    // of its own; the packs stay loaded in the asset lookup until the end.
     std::unique_ptr<HouseAdPanel> adPanel_;
     AdView adView_;
     std::unique_ptr<Preview> preview_;

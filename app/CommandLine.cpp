@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/ShippedAssets.h"
+#include "app/ShippedPacks.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -146,7 +146,7 @@ std::string Usage() {
            "  data folder          " + engine::Log::Printable(engine::DataFolder::Resolve("")) + "\n"
            "                       ($XDG_DATA_HOME/" + engine::DataFolder::kFolderName + ", else ~/.local/share/" +
            engine::DataFolder::kFolderName + ")\n"
-           "  shipped packs        " + engine::Log::Printable(ShippedAssets::ShippedFolder()) + " (beside the program)\n"
+           "  shipped packs        " + engine::Log::Printable(ShippedPackFolder()) + " (beside the program)\n"
            "\n"
            "exit codes:\n"
            "  0  done\n"
