@@ -153,7 +153,7 @@ std::string Usage() {
            "  1  failed while running (the settings or the screenshot not written, the data folder in use)\n"
            "  2  bad command line, input script or preview file\n"
            "  3  no display for a window\n"
-           "  4  the shipped packs are missing\n";
+           "  4  the shipped packs are missing or do not load\n";
 }
 
 }  // namespace spider::app
