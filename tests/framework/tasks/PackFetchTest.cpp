@@ -222,3 +222,22 @@ TEST_F(PackFetch, ATaskIsSharedByPathAndStyleUntilItsDeliveredPackIsUnloaded) {
 }
 
 }  // namespace
+
+namespace {
+
+// A base the web client would refuse is no server: said once, never asked.
+TEST_F(PackFetch, AServerBaseTheWebClientWouldRefuseIsNoServer) {
+    for (const std::string& base : {std::string("http://content.test"), std::string("ftp://content.test"),
+                                    std::string("content.test"), std::string("")}) {
+        log.Clear();
+        UseServer(base);
+        AssetBundleTask::Create("Vospel-GooglePlay/extra.assetbundle", DownloadStyle::Download);
+        Step(60.0, 20);
+        EXPECT_EQ(engine::GameObject::Find("Asset Bundle: Vospel-GooglePlay/extra.assetbundle"), nullptr) << base;
+        EXPECT_TRUE(log.Contains(base.empty() ? "no content server is configured" : "is refused")) << base;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << base;
+    }
+    EXPECT_TRUE(http().Requests().empty());
+}
+
+}  // namespace
