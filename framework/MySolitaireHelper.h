@@ -5,8 +5,6 @@
 // advertisement wrappers and table openers.
 class MySolitaireHelper {
 public:
-    MySolitaireHelper() = delete;
-
     // Compares the packs on the device with the content server's manifest and
     // fetches, in the background, each pack that is missing or changed; its
     // hash text is written beside it once the pack is in the data folder.
