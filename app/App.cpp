@@ -25,6 +25,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/GameData.h"
+#include "ui_kit/UIGrayLabel.h"
+#include "ui_kit/UILabel.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -72,6 +74,8 @@ int App::Start() {
 int App::RegisterComponents() {
     // Component types that templates name, registered before any is built.
     engine::RegisterUiComponents();
+    Tarnwick::UI::UIs::UILabel::Register();
+    Tarnwick::UI::UIs::UIGrayLabel::Register();
     return kExitDone;
 }
 
