@@ -1,12 +1,10 @@
 #include "framework/TransformExtension.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "engine/assets/Material.h"
 #include "engine/core/Log.h"
-#include "engine/core/Mathf.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/UiTweens.h"

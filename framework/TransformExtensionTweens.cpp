@@ -1,7 +1,7 @@
 // The preset tweens and curved flights of TransformExtension.
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <initializer_list>
 #include <numbers>
 #include <utility>
 
@@ -42,10 +42,9 @@ Vector3 Heading(Vector3 from, Vector3 to) { return MathHelper::Angle(from, to, V
 
 engine::Tween Curve(engine::Transform* node, std::vector<Vector3> points, float duration,
                     TransformExtension::CurveStep onStep, bool local) {
-    auto shared = std::make_shared<const std::vector<Vector3>>(std::move(points));
     return engine::DOVirtual(0.0f, 1.0f, duration,
-                             [node, shared, onStep = std::move(onStep), local](float t) {
-                                 const Vector3 p = MathHelper::Beizer(*shared, t);
+                             [node, points = std::move(points), onStep = std::move(onStep), local](float t) {
+                                 const Vector3 p = MathHelper::Beizer(points, t);
                                  if (onStep) onStep(p);
                                  if (local) node->SetLocalPosition(p);
                                  else node->SetPosition(p);

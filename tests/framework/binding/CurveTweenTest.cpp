@@ -46,7 +46,9 @@ TEST_F(CurveTweenTest, ControlPointRule) {
                           Case{"rising: k1's is nearer", {0, 0, 0}, {2, 1, 0}, {-1, 1.5f, 0}},
                           Case{"falling: k2's is nearer", {0, 0, 0}, {2, -1, 0}, {-1, -1.5f, 0}},
                           Case{"upright chord: along it", {10, 0, 0}, {10, 4, 0}, {10, -2, 0}},
-                          Case{"keeps the start's depth", {0, 5, 3}, {4, 5, 9}, {2, 1, 3}}}) {
+                          Case{"keeps the start's depth", {0, 5, 3}, {4, 5, 9}, {2, 1, 3}},
+                          // -dx/dy would overflow to infinity here.
+                          Case{"all but level: no overflow", {0, 0, 0}, {4, 1e-39f, 0}, {-2, 0, 0}}}) {
         SCOPED_TRACE(c.what);
         ExpectNear(TransformExtension::ArcControlPoint(c.start, c.end), c.control);
     }
@@ -92,6 +94,19 @@ TEST_F(CurveTweenTest, StepCallbackSeesEachPointBeforeTheNodeMoves) {
     ASSERT_EQ(points.size(), 5u);
     ExpectNear(points.back(), {10, 0, 0});
     for (std::size_t i = 1; i < points.size(); ++i) ExpectNear(positions[i], points[i - 1]);
+}
+
+TEST_F(CurveTweenTest, AFlightEndsSilentlyWithItsNode) {
+    engine::Transform* node = Node({0, 0, 0});
+    int steps = 0;
+    engine::Tween flight = TransformExtension::DOBeizer(node, {{0, 0, 0}, {5, 10, 0}, {10, 0, 0}}, 1.0f,
+                                                        [&](Vector3) { ++steps; });
+    Step(0.1);
+    engine::Object::Destroy(node->gameObject());
+    Step(0.1);
+    Step(0.1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(flight.IsActive());
 }
 
 TEST_F(CurveTweenTest, LocalHopBulgesATenthAndKeepsItsDepth) {

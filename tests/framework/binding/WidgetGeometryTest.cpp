@@ -123,6 +123,17 @@ TEST_F(ScrollCentringTest, TheCentringPositionPutsTheItemInTheMiddleOfTheView) {
     EXPECT_EQ(edge, (engine::Vector2{0, 1}));
 }
 
+TEST_F(ScrollCentringTest, AnAxisWithNothingToScrollKeepsItsPosition) {
+    // Content as wide as the view: the centring quotient would divide by zero.
+    content->SetSizeDelta({400, 1600});
+    item->SetLocalPosition({300, -700, 0});
+    const engine::Vector2 now = scroll->normalizedPosition();
+    const engine::Vector2 centred = TransformExtension::CenterToSelectedNormalizedPosition(item);
+    EXPECT_EQ(centred.x, now.x);
+    EXPECT_GT(centred.y, 0);
+    EXPECT_LT(centred.y, 1);
+}
+
 TEST_F(ScrollCentringTest, CenterToSelectedTweensOnlyTheAxesAsked) {
     const engine::Vector2 start = scroll->normalizedPosition();
     const engine::Vector2 centred = TransformExtension::CenterToSelectedNormalizedPosition(item);
