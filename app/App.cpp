@@ -24,9 +24,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
-#include "ui_kit/UIGrayLabel.h"
-#include "ui_kit/UILabel.h"
+#include "ui_kit/UiKitComponents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -74,8 +74,8 @@ int App::Start() {
 int App::RegisterComponents() {
     // Component types that templates name, registered before any is built.
     engine::RegisterUiComponents();
-    Tarnwick::UI::UIs::UILabel::Register();
-    Tarnwick::UI::UIs::UIGrayLabel::Register();
+    Tarnwick::UI::UIs::RegisterUiKitComponents();
+    Tarnwick::Helpers::RegisterFrameworkComponents();
     return kExitDone;
 }
 
