@@ -16,7 +16,7 @@ bool OwnerAlive(const PressBackData& data) {
 
 }  // namespace
 
-void EscapeInputHelper::Append(engine::Object* owner, PressBackEventHandler handler, int order, int guid) {
+void EscapeInputHelper::Append(PressBackEventHandler handler, int order, int guid, engine::Object* owner) {
     if (!owner || !handler) {
         engine::Log::Warning("EscapeInputHelper: a back-key handler without an owner or a function is ignored");
         return;

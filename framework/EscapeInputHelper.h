@@ -13,9 +13,10 @@ namespace Tarnwick::Helpers {
 // key cannot close or open screens in the middle of a transition.
 class EscapeInputHelper : public SingletonBehaviour<EscapeInputHelper> {
 public:
-    // Replaces the owner's earlier handler. The handler is dropped, unasked,
-    // once its owner is destroyed.
-    void Append(engine::Object* owner, PressBackEventHandler handler, int order, int guid);
+    // The owner is the object the handler captures; it names the handler, so
+    // this replaces the owner's earlier one, and the handler is dropped,
+    // unasked, once the owner is destroyed.
+    void Append(PressBackEventHandler handler, int order, int guid, engine::Object* owner);
     void Remove(engine::Object* owner);
     void Remove(int guid);
     void Clear();

@@ -18,7 +18,7 @@ protected:
     // A handler on an object of its own that notes its name and answers `takes`.
     engine::GameObject* Handler(const std::string& name, int order, bool takes, int guid = -1) {
         engine::GameObject* owner = engine::GameObject::Create(name);
-        keys().Append(owner, [this, name, takes] { asked.push_back(name); return takes; }, order, guid);
+        keys().Append([this, name, takes] { asked.push_back(name); return takes; }, order, guid, owner);
         return owner;
     }
 
@@ -71,7 +71,7 @@ TEST_F(EscapeInputHelperTest, NothingIsAskedWithoutAPressOfEscape) {
 TEST_F(EscapeInputHelperTest, RegisteringTheSameOwnerAgainLeavesOneEntryAtTheNewOrder) {
     engine::GameObject* stack = Handler("stack", 20, false);
     Handler("other", 10, false);
-    keys().Append(stack, [this] { asked.push_back("stack again"); return false; }, 5, -1);
+    keys().Append([this] { asked.push_back("stack again"); return false; }, 5, -1, stack);
     PressEscape();
     EXPECT_EQ(asked, (Names{"stack again", "other"}));
 }
@@ -99,7 +99,7 @@ TEST_F(EscapeInputHelperTest, AHandlerOfADestroyedOwnerIsNotAsked) {
 TEST_F(EscapeInputHelperTest, AHandlerRemovedByAnEarlierOneDuringAPressIsNotAsked) {
     engine::GameObject* later = nullptr;
     engine::GameObject* first = engine::GameObject::Create("first");
-    keys().Append(first, [&] { asked.push_back("first"); keys().Remove(later); return false; }, 1, -1);
+    keys().Append([&] { asked.push_back("first"); keys().Remove(later); return false; }, 1, -1, first);
     later = Handler("later", 2, true);
     Handler("last", 3, true);
     PressEscape();
