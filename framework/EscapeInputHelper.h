@@ -31,13 +31,12 @@ public:
 
     void Update() override;
 
-    const std::vector<std::string>& Busys() const { return busys; }
+    // Read them; change them through the operations above, which keep the order.
+    std::vector<PressBackData> handlers;
+    std::vector<std::string> busys;
 
 private:
     void DropGone();
-
-    std::vector<PressBackData> handlers;
-    std::vector<std::string> busys;
 };
 
 }  // namespace Tarnwick::Helpers

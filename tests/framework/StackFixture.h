@@ -1,19 +1,15 @@
 #pragma once
-#include "engine/core/Time.h"
 #include "engine/platform/window/Input.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RectTransform.h"
-#include "engine/ui/canvas/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/widgets/Button.h"
-#include "framework/BaseScene.h"
 #include "framework/EscapeButtonControler.h"
 #include "framework/EscapeInputHelper.h"
 #include "framework/MySceneManager.h"
 #include "framework/MyStackHelper.h"
-#include "support/WorldFixture.h"
+#include "framework/scenes/SceneFixture.h"
 #include "ui_kit/HandSystemHelper.h"
-#include "ui_kit/UICanvas.h"
 
 #include <cstdio>
 #include <string>
@@ -23,23 +19,22 @@ namespace spider::testing {
 
 using Trace = std::vector<std::string>;
 
-// A World stepped in hundredths of a second with the camera the screens'
-// canvases look for, an empty post-game queue before and after each test,
-// screens made by code, and a trace of what happened, tagged with its instant.
-class StackFixture : public WorldFixture {
+// The scene fixture stepped in hundredths of a second, an empty post-game
+// queue before and after each test, screens whose button is their back
+// action, and a trace of what happened, tagged with its instant.
+class StackFixture : public SceneFixture {
 protected:
     using BaseScene = Tarnwick::ScenesManager::BaseScene;
     using MySceneManager = Tarnwick::ScenesManager::MySceneManager;
 
     void SetUp() override {
-        WorldFixture::SetUp();
+        SceneFixture::SetUp();
         ResetQueue();
-        engine::GameObject::Create("UI Camera")->AddComponent<engine::Camera>();
         start = engine::Time::timeAsDouble();
     }
     void TearDown() override {
         ResetQueue();
-        WorldFixture::TearDown();
+        SceneFixture::TearDown();
     }
     static void ResetQueue() {
         MyStackHelper::ClearStack();
@@ -48,13 +43,13 @@ protected:
 
     // Frames of 0.01 s up to `seconds` since the test began.
     void RunTo(double seconds) {
-        while (Now() + 0.005 < seconds) Step(0.01);
+        while (Since() + 0.005 < seconds) Step(0.01);
     }
-    double Now() const { return engine::Time::timeAsDouble() - start; }
+    double Since() const { return engine::Time::timeAsDouble() - start; }
 
     void Note(const std::string& what) {
         char at[16];
-        std::snprintf(at, sizeof at, "@%.2f", Now());
+        std::snprintf(at, sizeof at, "@%.2f", Since());
         trace.push_back(what + at);
     }
     // A queue step that notes its name and answers `opened`.
@@ -65,7 +60,7 @@ protected:
         };
     }
     // Notes the scene's states that end an effect.
-    void Watch(BaseScene* scene, const std::string& name) {
+    void Follow(BaseScene* scene, const std::string& name) {
         scene->AddListener([this, name](const std::string& state, BaseScene*) {
             if (state == BaseScene::Opened || state == BaseScene::Hided || state == BaseScene::Showed ||
                 state == BaseScene::Closed)
@@ -73,37 +68,32 @@ protected:
         });
     }
 
-    // A screen object: a scene over "main_canvas/root", with a back button
-    // "main_canvas/root/close_button" that closes it on the default stack.
+    // The test screen; its button, marked as the back button, closes it on
+    // the default stack.
     engine::GameObject* Screen(const std::string& name, bool withBackButton = true) {
-        engine::GameObject* object = engine::GameObject::CreateUI(name);
-        object->AddComponent<BaseScene>();
-        engine::GameObject* canvas = engine::GameObject::CreateUI("main_canvas");
-        canvas->transform()->SetParent(object->transform(), false);
-        engine::GameObject* root = engine::GameObject::CreateUI("root");
-        root->transform()->SetParent(canvas->transform(), false);
-        canvas->AddComponent<Tarnwick::UI::UIs::UICanvas>();
-        if (withBackButton) {
-            engine::GameObject* close = engine::GameObject::CreateUI("close_button");
-            close->transform()->SetParent(root->transform(), false);
-            auto* button = close->AddComponent<engine::Button>();
-            engine::Handle<BaseScene> scene(object->GetComponent<BaseScene>());
-            button->onClick.Add(button, [this, scene, name] {
-                Note(name + " back");
-                MySceneManager::GetDefault()->Close(scene.get());
-            });
-            close->AddComponent<Tarnwick::Helpers::EscapeButtonControler>();
-        }
+        engine::GameObject* object = MakeScreen(name);
+        if (!withBackButton) return object;
+        engine::GameObject* close = object->transform()->Find("main_canvas/root/button")->gameObject();
+        auto* button = close->GetComponent<engine::Button>();
+        engine::Handle<BaseScene> scene(object->GetComponent<BaseScene>());
+        button->onClick.Add(button, [this, scene, name] {
+            Note(name + " back");
+            MySceneManager::GetDefault()->Close(scene.get());
+        });
+        close->AddComponent<Tarnwick::Helpers::EscapeButtonControler>();
         return object;
+    }
+    engine::Button* BackButton(BaseScene* scene) {
+        return scene->transform()->Find("main_canvas/root/button")->gameObject()->GetComponent<engine::Button>();
     }
     BaseScene* OpenTable() {
         BaseScene* table = MySceneManager::GetDefault()->Navigation<BaseScene>(Screen("table", false), {}, {}, 0.8f);
-        Watch(table, "table");
+        Follow(table, "table");
         return table;
     }
     BaseScene* OpenPopup(const std::string& name) {
         BaseScene* popup = MySceneManager::GetDefault()->Popup<BaseScene>(Screen(name), {}, {}, {}, 0.8f);
-        Watch(popup, name);
+        Follow(popup, name);
         return popup;
     }
     // A queue step that opens a popup and makes the queue wait.
@@ -134,7 +124,6 @@ protected:
     }
 
     double start = 0;
-    Trace trace;
 };
 
 }  // namespace spider::testing

@@ -1,9 +1,6 @@
 #include "engine/scene/template/TemplateLoader.h"
-#include "engine/ui/UiTemplateTypes.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/SceneEffects.h"
 #include "framework/StackFixture.h"
-#include "ui_kit/UiKitComponents.h"
 
 using spider::testing::Trace;
 using Tarnwick::ScenesManager::SceneEffects;
@@ -18,9 +15,6 @@ protected:
         engine::GameObject* probe = engine::GameObject::Create("probe");
         Tarnwick::Helpers::EscapeInputHelper::Get()->Append([this] { Note("past the stacks"); return true; }, 100,
                                                             -1, probe);
-    }
-    engine::Button* BackButton(BaseScene* scene) {
-        return scene->transform()->Find("main_canvas/root/close_button")->gameObject()->GetComponent<engine::Button>();
     }
 };
 
@@ -63,7 +57,7 @@ TEST_F(BackKeyTest, AHiddenOrDisabledBackButtonTakesTheKeyAndDoesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         BaseScene* popup = OpenPopup(c.what);
-        RunTo(Now() + 0.5);
+        RunTo(Since() + 0.5);
         BackButton(popup)->gameObject()->SetActive(c.shown);
         BackButton(popup)->SetInteractable(c.interactable);
         trace.clear();
@@ -72,16 +66,13 @@ TEST_F(BackKeyTest, AHiddenOrDisabledBackButtonTakesTheKeyAndDoesNothing) {
         EXPECT_EQ(pressed, c.pressed);
         EXPECT_EQ(trace.size(), c.pressed ? 1u : 0u) << "the key went past the stacks";
         if (!c.pressed) MySceneManager::GetDefault()->Close();
-        RunTo(Now() + 0.5);
+        RunTo(Since() + 0.5);
     }
 }
 
 // From a template: the button marked last is the screen's back action; a
 // marked object without a button sets none.
 TEST_F(BackKeyTest, TheLastMarkedButtonOfATemplateIsItsScreensBackAction) {
-    engine::RegisterUiComponents();
-    Tarnwick::UI::UIs::RegisterUiKitComponents();
-    Tarnwick::Helpers::RegisterFrameworkComponents();
     const char* screen = R"({
       "name": "dialog", "rectTransform": {}, "components": [ { "type": "BaseScene" } ],
       "children": [
