@@ -272,10 +272,7 @@ TEST_F(MySceneManagerTest, TheBackKeyGoesToTheFirstStackWithAScene) {
     auto* popup = stack->Popup<PanelScene>(Make("a"), SceneEffects::DownFadeInEffect, {}, {}, 0.8f);
     int pressed = 0;
     popup->OnEscClick = [&] { ++pressed; };
-    const auto press = [&] {
-        for (auto& h : handlers)
-            if (h.owner.Alive() && h.handler()) return;
-    };
+    const auto press = [] { Tarnwick::Helpers::EscapeInputHelper::Get()->EscapeKeyDown(); };
 
     press();
     EXPECT_FALSE(front->OnEscape()) << "an empty stack passes the key on";
