@@ -41,7 +41,8 @@ engine::Rect SafeAreaUI::FittedAnchors(float w, float h, engine::Rect s, std::st
     // Devices known to under-report their cut-outs.
     if ((s.xMax() == w && s.yMax() == h) || model.find("HUAWEI") != std::string_view::npos)
         Correct(e, w, h, model, corrections);
-    const float across = std::min(e.left, e.right), up = std::min(e.bottom, e.top);
+    // A correction or a report past the centre (a negative height) leaves no area, never an inverted one.
+    const float across = std::max(0.0f, std::min(e.left, e.right)), up = std::max(0.0f, std::min(e.bottom, e.top));
     return engine::Rect::MinMaxRect((w / 2 - across) / w, (h / 2 - up) / h, (w / 2 + across) / w, (h / 2 + up) / h);
 }
 

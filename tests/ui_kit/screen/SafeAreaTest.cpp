@@ -46,7 +46,8 @@ TEST(SafeAreaFit, TheLargerInsetOfEachAxisGoesOnBothSides) {
         {"deviceModel":"SM-G96","width":1080,"height":2200},
         {"deviceModel":"SM-G96","width":1080,"height":2000},
         {"deviceModel":"HUAWEI P3","width":1080,"height":2250},
-        {"deviceModel":"","width":1440,"height":3000}]})");
+        {"deviceModel":"","width":1440,"height":3000},
+        {"deviceModel":"Low","width":1080,"height":500}]})");
     struct Case {
         const char* name;
         float w, h;
@@ -69,6 +70,8 @@ TEST(SafeAreaFit, TheLargerInsetOfEachAxisGoesOnBothSides) {
          Rect::MinMaxRect(0, 90, 1080, 2250)},
         {"HUAWEI not listed keeps what it reports", 1080, 2340, Rect(0, 0, 1080, 2300), "HUAWEI Mate",
          Rect::MinMaxRect(0, 40, 1080, 2300)},
+        {"a listed height below the centre leaves no area, never an inverted one", 1080, 1920,
+         Rect(0, 0, 1080, 1920), "Low", Rect::MinMaxRect(0, 960, 1080, 960)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
