@@ -24,6 +24,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
 #include "ui_kit/UiKitComponents.h"
 
@@ -73,7 +74,8 @@ int App::Start() {
 int App::RegisterComponents() {
     // Component types that templates name, registered before any is built.
     engine::RegisterUiComponents();
-    Tarnwick::Helpers::RegisterUiKitComponents();
+    Tarnwick::UI::UIs::RegisterUiKitComponents();
+    Tarnwick::Helpers::RegisterFrameworkComponents();
     return kExitDone;
 }
 
