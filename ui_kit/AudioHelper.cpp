@@ -1,6 +1,7 @@
 #include "ui_kit/AudioHelper.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -61,7 +62,11 @@ AudioHelper* AudioHelper::GetPlayer(engine::Handle<AudioHelper>& held, const cha
     return player;
 }
 
-void AudioHelper::Awake() { soundEffects.emplace(transform()); }
+void AudioHelper::Awake() {
+    // The World's sound device, started if nothing has yet, so clips decode.
+    engine::AudioSystem::Of(world());
+    soundEffects.emplace(transform());
+}
 
 void AudioHelper::UpdateVolume(const std::string& key) {
     volume_string = key;
