@@ -27,6 +27,7 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
 #include "ui_kit/UiKitComponents.h"
+#include "ui_kit/LocalizationComponents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -76,6 +77,7 @@ int App::RegisterComponents() {
     engine::RegisterUiComponents();
     Tarnwick::UI::UIs::RegisterUiKitComponents();
     Tarnwick::Helpers::RegisterFrameworkComponents();
+    Tarnwick::Localization::RegisterLocalizationComponents();
     return kExitDone;
 }
 
