@@ -17,6 +17,7 @@
 #include "framework/TemplateInstance.h"
 #include "ui_kit/MouseHelper.h"
 #include "ui_kit/ParticleSystemHelper.h"
+#include "ui_kit/LocalizationHelper.h"
 #include "ui_kit/UICanvas.h"
 
 namespace Tarnwick::Helpers {
@@ -24,9 +25,11 @@ namespace {
 
 using engine::Vector3;
 
-// The text of a key of the "normal_regions" string table; until the string
-// tables answer here, the key itself (what a missing key shows).
-std::string LocalisedText(const std::string& key) { return key; }
+// The text of a key of the "normal_regions" string table (the key itself
+// when missing).
+std::string LocalisedText(const std::string& key) {
+    return Tarnwick::Localization::LocalizationHelper::Get("normal_regions")->GetString(key);
+}
 
 // A direct child of that name that is not on its way out.
 engine::Transform* LiveChild(engine::Transform* node, const std::string& name) {

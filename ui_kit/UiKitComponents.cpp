@@ -1,6 +1,7 @@
 #include "ui_kit/UiKitComponents.h"
 
 #include "ui_kit/SafeAreaUI.h"
+#include "ui_kit/SceneSound.h"
 #include "ui_kit/TarnwickEventTrigger.h"
 #include "ui_kit/UICanvas.h"
 #include "ui_kit/UIGrayLabel.h"
@@ -14,6 +15,7 @@ void RegisterUiKitComponents(engine::ComponentRegistry& registry) {
     UILabel::Register();
     UIGrayLabel::Register();
     registry.Register<Helpers::SafeAreaUI>("SafeAreaUI");
+    registry.Register<::SceneSound>("SceneSound");
     registry.Register<ScreenOrientations::TarnwickEventTrigger>("TarnwickEventTrigger");
 }
 
