@@ -24,9 +24,11 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
-#include "framework/LoaderAssets.h"
 #include "framework/LoaderHelper.h"
+#include "ui_kit/UiKitComponents.h"
+#include "ui_kit/LocalizationComponents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -74,6 +76,9 @@ int App::Start() {
 int App::RegisterComponents() {
     // Component types that templates name, registered before any is built.
     engine::RegisterUiComponents();
+    Tarnwick::UI::UIs::RegisterUiKitComponents();
+    Tarnwick::Helpers::RegisterFrameworkComponents();
+    Tarnwick::Localization::RegisterLocalizationComponents();
     return kExitDone;
 }
 
@@ -178,7 +183,7 @@ int App::LoadPacks() {
 
 int App::OpenAdPanel() {
     using Tarnwick::Helpers::LoaderHelper;
-    adPanel_ = std::make_unique<HouseAdPanel>(*world_, Tarnwick::Helpers::LoaderAssets::Shared(),
+    adPanel_ = std::make_unique<HouseAdPanel>(*world_, assets_,
                                               LoaderHelper::GetAsset<engine::Template>(HouseAdPanel::kTemplateName));
     adView_.state = &platform_->adPresenter();
     adView_.state->SetView(adPanel_.get());
@@ -187,7 +192,7 @@ int App::OpenAdPanel() {
 
 int App::LoadPreview() {
     if (options_.preview.empty()) return kExitDone;
-    auto loaded = Preview::Load(*world_, options_.preview, Tarnwick::Helpers::LoaderAssets::Shared());
+    auto loaded = Preview::Load(*world_, options_.preview, assets_);
     if (!loaded) {
         // The message names the file already.
         Say("--preview: " + loaded.error().message);

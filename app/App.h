@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ScratchFolder.h"
 #include "engine/core/Clock.h"
+#include "framework/LoaderAssetResolver.h"
 
 #include <memory>
 #include <string>
@@ -81,6 +82,8 @@ private:
     std::unique_ptr<Backend> backend_;
     // The UI connection (draw lists and fonts to the back-end) keeps nothing
     // of its own; the packs stay loaded in the asset lookup until the end.
+    // What the app's own screens name comes through it.
+    Tarnwick::Helpers::LoaderAssetResolver assets_;
     std::unique_ptr<HouseAdPanel> adPanel_;
     AdView adView_;
     std::unique_ptr<Preview> preview_;

@@ -18,7 +18,7 @@
 #include "engine/ui/canvas/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTemplateTypes.h"
-#include "framework/LoaderAssets.h"
+#include "framework/LoaderAssetResolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +66,7 @@ const std::string kPacks = SPIDER_PACK_DIR;
 struct Scene {
     World world;
     TtfFontLibrary fonts;
+    Tarnwick::Helpers::LoaderAssetResolver assets;
     ShippedPackSetup packs{std::string(kPacks).substr(0, std::string(kPacks).rfind('/'))};
     std::unique_ptr<spider::app::Preview> preview;
     std::unique_ptr<OffscreenTarget> target;
@@ -95,7 +96,7 @@ struct Scene {
             renderer.reset();
             return;
         }
-        auto loaded = spider::app::Preview::Load(world, file, Tarnwick::Helpers::LoaderAssets::Shared());
+        auto loaded = spider::app::Preview::Load(world, file, assets);
         if (!loaded) {
             renderer.reset();
             Fail(loaded.error());

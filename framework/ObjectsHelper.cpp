@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/template/TemplateLoader.h"
-#include "framework/LoaderAssets.h"
+#include "framework/LoaderAssetResolver.h"
 #include "framework/LoaderHelper.h"
 #include "framework/TransformExtension.h"
 
@@ -35,7 +35,8 @@ engine::GameObject* ObjectsPool::Instantiate(std::string_view path) {
         engine::Log::Warning("ObjectsHelper: no template named '" + engine::Log::Printable(path) + "'");
         return nullptr;
     }
-    engine::TemplateLoader loader(&LoaderAssets::Shared());
+    LoaderAssetResolver assets;
+    engine::TemplateLoader loader(&assets);
     engine::GameObject* object = loader.Instantiate(*found);
     if (object) object->SetName(std::string(path));
     return object;
