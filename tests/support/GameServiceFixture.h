@@ -34,6 +34,7 @@ protected:
         facts.identifier = "com.example.spider";
         facts.version = "1.0.0";
         engine::Application::Configure(facts);
+        platform = MakePlatform();
         engine::Platform::SetCurrent(platform.get());
         SetToday(engine::DateTime(2024, 3, 10, 9, 0, 0));
         GameData::Unload();
@@ -67,8 +68,11 @@ protected:
 
     GameData& Record() { return GameData::Get(); }
 
+    // The services the test runs on; scripted ones with settings in memory.
+    virtual std::unique_ptr<engine::Platform> MakePlatform() { return engine::Platform::CreateScripted(); }
+
     spider::test::TempFolder data;
-    std::unique_ptr<engine::Platform> platform = engine::Platform::CreateScripted();
+    std::unique_ptr<engine::Platform> platform;
     engine::ManualWallClock device;
     engine::ScopedWallClock useDevice{device};
 };
