@@ -148,7 +148,9 @@ std::shared_ptr<Theme> ThemeData::AddLogCount() {
 void ThemeData::IsInMemory(std::shared_ptr<Theme>& theme) {
     if (!theme) return;
     std::string probe;
-    if (dynamic_cast<const ::Spider::FrontType*>(theme.get())) probe = theme->name + "/black_poker_1.png";
+    // A face style's name is its folder; the pack index knows whole paths and bare names.
+    if (dynamic_cast<const ::Spider::FrontType*>(theme.get()))
+        probe = "Assets/Builds/themes/poker_fronts/" + theme->name + "/black_poker_1.png";
     else if (dynamic_cast<const ::Spider::BackType*>(theme.get())) probe = "poker_back_2.png";
     else if (dynamic_cast<const ::Spider::BackGroundType*>(theme.get())) probe = theme->name + "_Vertical.png";
     if (probe.empty() || !Tarnwick::Helpers::LoaderHelper::IsAssetInMemory(probe)) theme.reset();
