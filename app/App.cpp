@@ -24,7 +24,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
+#include "ui_kit/UiKitComponents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -72,6 +74,8 @@ int App::Start() {
 int App::RegisterComponents() {
     // Component types that templates name, registered before any is built.
     engine::RegisterUiComponents();
+    Tarnwick::UI::UIs::RegisterUiKitComponents();
+    Tarnwick::Helpers::RegisterFrameworkComponents();
     return kExitDone;
 }
 

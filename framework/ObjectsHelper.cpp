@@ -5,36 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/template/AssetResolver.h"
 #include "engine/scene/template/TemplateLoader.h"
+#include "framework/LoaderAssetResolver.h"
 #include "framework/LoaderHelper.h"
 #include "framework/TransformExtension.h"
 
 namespace Tarnwick::Helpers {
-namespace {
-
-// What a pooled template names (pictures, nested templates, sounds) comes
-// through the one asset lookup as well.
-class LookupAssets final : public engine::AssetResolver {
-public:
-    engine::SpritePtr FindSprite(const std::string& name) override {
-        return LoaderHelper::GetAsset<engine::Sprite>(name);
-    }
-    engine::TexturePtr FindTexture(const std::string& name) override {
-        return LoaderHelper::GetAsset<engine::Texture>(name);
-    }
-    std::shared_ptr<engine::Material> FindMaterial(const std::string& name) override {
-        return LoaderHelper::GetAsset<engine::Material>(name);
-    }
-    engine::AudioClipPtr FindAudioClip(const std::string& name) override {
-        return LoaderHelper::GetAsset<engine::AudioClip>(name);
-    }
-    engine::TemplatePtr FindTemplate(const std::string& name) override {
-        return LoaderHelper::GetAsset<engine::Template>(name);
-    }
-};
-
-}  // namespace
 
 engine::GameObject* ObjectsPool::Alive(const engine::Handle<engine::GameObject>& handle) {
     engine::GameObject* object = handle.get();
@@ -59,7 +35,7 @@ engine::GameObject* ObjectsPool::Instantiate(std::string_view path) {
         engine::Log::Warning("ObjectsHelper: no template named '" + engine::Log::Printable(path) + "'");
         return nullptr;
     }
-    LookupAssets assets;
+    LoaderAssetResolver assets;
     engine::TemplateLoader loader(&assets);
     engine::GameObject* object = loader.Instantiate(*found);
     if (object) object->SetName(std::string(path));

@@ -25,12 +25,16 @@ public:
         // Recursive: T's Awake runs inside AddComponent and may call Get.
         std::lock_guard lock(mutex_);
         if (T* held = Held()) return held;
-        engine::GameObject* object = engine::GameObject::Create(engine::ShortTypeName<T>());
+        engine::GameObject* object = MakeObject();
         T* made = object->AddComponent<T>();
         instance_ = made;
         engine::Object::DontDestroyOnLoad(object);
         return made;
     }
+
+    // The instance when one is alive, never making one: for destroy hooks,
+    // which must not create objects while a World is torn down.
+    static T* Instance() { return Held(); }
 
     // Destroys the instance's object; the next Get finds or makes another.
     void Dispose() {
@@ -43,6 +47,14 @@ protected:
     void OnDestroy() override { Forget(); }
 
 private:
+    // A type that draws on its own object declares `static constexpr bool kUiObject = true;`
+    // and gets a UI node (a rectangle transform).
+    static engine::GameObject* MakeObject() {
+        if constexpr (requires { T::kUiObject; }) {
+            if (T::kUiObject) return engine::GameObject::CreateUI(engine::ShortTypeName<T>());
+        }
+        return engine::GameObject::Create(engine::ShortTypeName<T>());
+    }
     static T* Held() {
         T* held = instance_.get();
         return held && !held->IsDestroying() ? held : nullptr;
