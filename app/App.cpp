@@ -26,6 +26,9 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
+#include "menus/MenuComponents.h"
+#include "progression/ProgressionComponents.h"
+#include "table/TableComponents.h"
 #include "ui_kit/UiKitComponents.h"
 
 #include <cstdint>
@@ -76,6 +79,9 @@ int App::RegisterComponents() {
     engine::RegisterUiComponents();
     Tarnwick::UI::UIs::RegisterUiKitComponents();
     Tarnwick::Helpers::RegisterFrameworkComponents();
+    RegisterTableComponents();
+    RegisterProgressionComponents();
+    RegisterMenuComponents();
     return kExitDone;
 }
 

@@ -3,9 +3,11 @@
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
 #include "framework/StringExtension.h"
+#include "progression/StaticBoosterNumberUI.h"
 #include "ui_kit/CsvLines.h"
 
 #include "engine/assets/TextAsset.h"
+#include "engine/scene/World.h"
 
 #include <algorithm>
 
@@ -108,6 +110,10 @@ void BoosterHelper::BoosterInvoke(const std::string& booster) {
         if (l.action) l.action();
 }
 
+void BoosterHelper::RefreshWandButton() {
+    if (auto* counter = engine::World::Current().FindObjectOfType<StaticBoosterNumberUI>(true)) counter->Refresh();
+}
+
 void BoosterHelper::CollectBoostersByStack(const std::vector<BoosterConfig>& booster_configs,
                                            std::function<void()> callAction) {
     for (const BoosterConfig& config : booster_configs) {
@@ -117,8 +123,9 @@ void BoosterHelper::CollectBoostersByStack(const std::vector<BoosterConfig>& boo
             continue;
         }
         RecordBoosterMagic(config.number, true);
-        // A won wand must be usable: the table spends magicCount.
+        // A won wand must be usable: the table spends and shows magicCount.
         GameData::Get().magicCount += config.number;
+        RefreshWandButton();
     }
     if (callAction) callAction();
 }

@@ -42,5 +42,6 @@ public:
     static int StartCount(std::string_view table, std::string_view booster);
 
 private:
+    static void RefreshWandButton();
     static BoosterConfig& Entry(const std::string& booster);
 };

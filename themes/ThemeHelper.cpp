@@ -2,12 +2,14 @@
 
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
+#include "table/PlayScene.h"
 #include "themes/PokerFrontData.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Image.h"
 
 namespace {
 
@@ -102,7 +104,12 @@ void ThemeHelper::UpdatePlayBackground() {
         play_background_sprite = LoaderHelper::GetAsset<engine::Sprite>(play_backgrounds().front().asset_path);
 }
 
-void ThemeHelper::UpdateThemePlayBackground() {}
+void ThemeHelper::UpdateThemePlayBackground() {
+    PlayScene* table = PlayScene::Get();
+    engine::Transform* node = table ? table->transform()->Find("background_canvas/background") : nullptr;
+    if (auto* image = node ? node->gameObject()->GetComponent<engine::Image>() : nullptr)
+        image->SetSprite(play_background_sprite);
+}
 
 void ThemeHelper::UpdatePlaySkin() {
     const std::string& selected = GameData::Get().select_play_skin;
