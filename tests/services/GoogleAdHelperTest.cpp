@@ -1,4 +1,4 @@
-#include "services/AdFixture.h"
+#include "support/AdFixture.h"
 
 #include "engine/core/DateTimeFormat.h"
 #include "framework/MySystemHelper.h"
