@@ -2,8 +2,10 @@
 
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
+#include "framework/MyStackHelper.h"
 #include "framework/StringExtension.h"
 #include "progression/StaticBoosterNumberUI.h"
+#include "table/PlayScene.h"
 #include "ui_kit/CsvLines.h"
 
 #include "engine/assets/TextAsset.h"
@@ -116,6 +118,18 @@ void BoosterHelper::RefreshWandButton() {
 
 void BoosterHelper::CollectBoostersByStack(const std::vector<BoosterConfig>& booster_configs,
                                            std::function<void()> callAction) {
+    // The collection takes the queue's place; the steps waiting there are dropped.
+    MyStackHelper::ClearStack();
+    MyStackHelper::AppendStack([booster_configs, callAction = std::move(callAction)] {
+        Credit(booster_configs);
+        if (callAction) callAction();
+        return false;
+    });
+    if (PlayScene* table = PlayScene::Get()) MyStackHelper::BanndingScene(table);
+    else MyStackHelper::UpdateStack();
+}
+
+void BoosterHelper::Credit(const std::vector<BoosterConfig>& booster_configs) {
     for (const BoosterConfig& config : booster_configs) {
         if (config.number <= 0) continue;
         if (config.booster == booster_coins) {
@@ -127,5 +141,4 @@ void BoosterHelper::CollectBoostersByStack(const std::vector<BoosterConfig>& boo
         GameData::Get().magicCount += config.number;
         RefreshWandButton();
     }
-    if (callAction) callAction();
 }

@@ -32,9 +32,10 @@ public:
     // Runs the id's listeners as registered when the call began.
     static void BoosterInvoke(const std::string& booster);
 
-    // For now the rewards are credited at once (coins to "booster_coins", every
-    // other id as wands), then `callAction` runs; the fly-in animation over
-    // the menu strip comes with the reward screens.
+    // Replaces the post-game queue with the collection and runs it on the
+    // table. For now the rewards are credited without the fly-in over the menu
+    // strip (coins to "booster_coins", every other id as wands), then
+    // `callAction` runs.
     static void CollectBoostersByStack(const std::vector<BoosterConfig>& booster_configs,
                                        std::function<void()> callAction);
 
@@ -42,6 +43,7 @@ public:
     static int StartCount(std::string_view table, std::string_view booster);
 
 private:
+    static void Credit(const std::vector<BoosterConfig>& booster_configs);
     static void RefreshWandButton();
     static BoosterConfig& Entry(const std::string& booster);
 };

@@ -1,7 +1,10 @@
 #include "progression/DailyBonusHelper.h"
 
 #include "framework/GameData.h"
+#include "framework/MySceneManager.h"
+#include "framework/MyStackHelper.h"
 #include "framework/MySystemHelper.h"
+#include "framework/SceneEffects.h"
 #include "menus/StatisticsHelper.h"
 
 #include "engine/core/TimeSpan.h"
@@ -13,6 +16,13 @@ namespace {
 constexpr int kDaysInCycle = 7;
 
 std::int64_t TodayTicks() { return MySystemHelper::Now().date().ticks(); }
+
+// The bonus screen itself (its days and rewards) is not there yet; only its opening.
+bool OpenBonusScreen() {
+    using namespace Tarnwick::ScenesManager;
+    return MySceneManager::GetDefault()->Popup<BaseScene>("daily_bonus_scene", SceneEffects::DownFadeInEffect, {}, {},
+                                                          MySceneManager::kGrayColor) != nullptr;
+}
 
 }  // namespace
 
@@ -41,8 +51,15 @@ bool DailyBonusHelper::HasDailyAppStart() { return HasDailyBonus() && GameData::
 void DailyBonusHelper::ViewDailyBonus() {
     daily_bonus_viewing = true;
     NewDailyBonus();
+    OpenBonusScreen();
 }
 
 void DailyBonusHelper::LevelCompleted() {
     if (!HasDailyBonus() || StatisticsHelper::PlayWinNumber() <= 4) return;
+    MyStackHelper::AppendStack([] {
+        NewDailyBonus();
+        daily_bonus_viewing = true;
+        // Only a screen that opened brings the table back to "Showed" and the queue on.
+        return OpenBonusScreen();
+    });
 }

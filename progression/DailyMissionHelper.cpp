@@ -2,7 +2,10 @@
 
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
+#include "framework/MySceneManager.h"
+#include "framework/MyStackHelper.h"
 #include "framework/MySystemHelper.h"
+#include "framework/SceneEffects.h"
 #include "framework/NormalExtensions.h"
 #include "framework/StringExtension.h"
 #include "ui_kit/CsvLines.h"
@@ -19,6 +22,13 @@ using Tarnwick::Extensions::StringExtension;
 
 constexpr int kTierLines[] = {2, 3, 4};
 constexpr int kMissionLines[] = {6, 7, 8};
+
+// The missions screen itself is not there yet; only its opening.
+bool OpenMissionScreen() {
+    using namespace Tarnwick::ScenesManager;
+    return MySceneManager::GetDefault()->Popup<BaseScene>("daily_mission_scene", SceneEffects::DownFadeInEffect, {},
+                                                          {}, MySceneManager::kGrayColor) != nullptr;
+}
 
 int FieldCount(std::string_view line) { return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1; }
 
@@ -84,10 +94,14 @@ void DailyMissionHelper::NewDailyMission() {
     data.daily_mission_view = false;
 }
 
-void DailyMissionHelper::ViewMission() {}
+void DailyMissionHelper::ViewMission() { OpenMissionScreen(); }
 
 void DailyMissionHelper::LevelCompleted() {
     if (!HasUnshownCompletion()) return;
+    MyStackHelper::AppendStack([] {
+        GameData::Get().daily_mission_view = true;
+        return OpenMissionScreen();
+    });
 }
 
 bool DailyMissionHelper::HasUnshownCompletion() {

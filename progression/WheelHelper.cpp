@@ -1,7 +1,9 @@
 #include "progression/WheelHelper.h"
 
 #include "framework/GameData.h"
+#include "framework/MySceneManager.h"
 #include "framework/MySystemHelper.h"
+#include "framework/SceneEffects.h"
 
 #include "engine/core/DateTimeFormat.h"
 
@@ -28,4 +30,16 @@ void WheelHelper::AddDaily() {
     if (++data.remian_video_wheel_number > 5) data.remian_video_wheel_number = 0;
 }
 
-void WheelHelper::ShowWheel(std::function<void(bool)> callAction) {}
+void WheelHelper::ShowWheel(std::function<void(bool)> callAction) {
+    using namespace Tarnwick::ScenesManager;
+    // The wheel itself is not there yet: the popup can only be closed unspun.
+    BaseScene* wheel = MySceneManager::GetDefault()->Popup<BaseScene>(
+        "wheel_scene.prefab", SceneEffects::DownFadeInEffect, {}, {}, MySceneManager::kGrayColor);
+    if (!wheel) {
+        if (callAction) callAction(false);
+        return;
+    }
+    wheel->AddListener([callAction = std::move(callAction)](const std::string& state, BaseScene*) {
+        if (state == BaseScene::Closed && callAction) callAction(false);
+    });
+}

@@ -10,5 +10,7 @@ public:
     static void ReastNewDaily();
     // Counts a finished game, once the player has played at least four.
     static void AddDaily();
+    // The wheel popup; `callAction` hears whether a spin's reward was collected
+    // once it has closed.
     static void ShowWheel(std::function<void(bool)> callAction);
 };

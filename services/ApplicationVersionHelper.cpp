@@ -1,13 +1,18 @@
 #include "services/ApplicationVersionHelper.h"
 
 #include "framework/LoaderHelper.h"
+#include "framework/MySceneManager.h"
+#include "framework/SceneEffects.h"
 #include "framework/StringExtension.h"
+#include "menus/MessageScene.h"
+#include "ui_kit/PlatformHelper.h"
 #include "ui_kit/CsvLines.h"
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/NumberParse.h"
 #include "engine/platform/Application.h"
 
+#include <algorithm>
 #include <cctype>
 
 using Tarnwick::Extensions::StringExtension;
@@ -56,4 +61,15 @@ void ApplicationVersionHelper::OpenApplicationVersion(bool play_mute) {
     if (!table) return;
     const std::string dialog = ChooseTemplate(table->text(), engine::Application::version(), play_mute);
     if (dialog.empty()) return;
+    using namespace Tarnwick::ScenesManager;
+    auto* prompt = MySceneManager::GetDefault()->Popup<MessageScene>(dialog, SceneEffects::ScaleFadeInEffect, {}, {},
+                                                                     MySceneManager::kGrayColor);
+    if (!prompt) return;
+    prompt->StartMessage(StringExtension::Localized("application_version_title"),
+                         StringExtension::Localized("application_version_message"),
+                         StringExtension::Localized("btn_update"), [](bool update) {
+                             // The store page leaves the prompt open; either close button closes it.
+                             if (update) Tarnwick::Platform::PlatformHelper::JoinMarket();
+                             else MySceneManager::GetDefault()->Close(SceneEffects::ScaleFadeOutEffect);
+                         });
 }

@@ -2,6 +2,8 @@
 
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
+#include "framework/MySceneManager.h"
+#include "framework/SceneEffects.h"
 #include "table/PlayScene.h"
 #include "themes/PokerFrontData.h"
 
@@ -124,7 +126,17 @@ bool ThemeHelper::HadRedDot() {
 }
 
 void ThemeHelper::ViewThemeScene(Action callAction) {
-    if (callAction) callAction();
+    using namespace Tarnwick::ScenesManager;
+    // The theme screen's tabs are not there yet; only its opening.
+    BaseScene* screen = MySceneManager::GetDefault()->Popup<BaseScene>("theme_scene", SceneEffects::DownFadeInEffect,
+                                                                       {}, {}, MySceneManager::kGrayColor);
+    if (!screen) {
+        if (callAction) callAction();
+        return;
+    }
+    screen->AddListener([callAction = std::move(callAction)](const std::string& state, BaseScene*) {
+        if (state == BaseScene::Closed && callAction) callAction();
+    });
 }
 
 engine::Routine ThemeHelper::LevelCompletedAnimationRunning(

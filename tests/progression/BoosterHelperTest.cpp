@@ -1,3 +1,4 @@
+#include "framework/MyStackHelper.h"
 #include "progression/BoosterHelper.h"
 #include "support/GameServiceFixture.h"
 
@@ -87,6 +88,18 @@ TEST_F(BoosterHelperTest, ACollectedRewardIsCreditedAndItsWandsCanBeUsed) {
     EXPECT_EQ(BoosterHelper::GetBoosterNumber("booster_coins"), 300);
     EXPECT_EQ(BoosterHelper::GetBoosterNumber("booster_magic"), 5);
     EXPECT_EQ(Record().magicCount, 3);
+}
+
+TEST_F(BoosterHelperTest, ACollectionTakesThePlaceOfTheWaitingSteps) {
+    bool waiting = false;
+    MyStackHelper::AppendStack([&] { return waiting = true; });
+    MyStackHelper::AppendStackLock("animation");
+    bool done = false;
+    BoosterHelper::CollectBoostersByStack({{"booster_coins", 100}}, [&] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(waiting);
+    EXPECT_TRUE(MyStackHelper::StackLocks().empty());
+    EXPECT_EQ(BoosterHelper::GetBoosterNumber("booster_coins"), 300);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "menus/StatisticsHelper.h"
 #include "progression/DailyBonusHelper.h"
 #include "support/GameServiceFixture.h"
 
@@ -76,6 +77,39 @@ TEST_F(DailyBonusHelperTest, ARollOverStartsTheDayUncollected) {
 
     SetToday(DateTime(2024, 3, 12, 0, 0, 1));
     EXPECT_TRUE(DailyBonusHelper::HasDailyAppStart());
+}
+
+TEST_F(DailyBonusHelperTest, AWinQueuesTheBonusFromTheFifthWinOnADayNotRolledYet) {
+    struct Case {
+        int wins;
+        bool rolledToday;
+        bool queued;
+    };
+    const std::vector<Case> cases = {{4, false, false}, {5, false, true}, {5, true, false}, {9, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wins << " wins" << (c.rolledToday ? ", rolled" : ""));
+        MyStackHelper::ClearStack();
+        Record().statistics_datas = std::vector<StatisticsData>(4);
+        (*Record().statistics_datas)[1].win_number_logic = c.wins;
+        Record().daily_ticks = c.rolledToday ? DateTime(2024, 3, 10).ticks() : DateTime(2024, 3, 9).ticks();
+        DailyBonusHelper::LevelCompleted();
+        EXPECT_EQ(MyStackHelper::GetStackMethods().size(), c.queued ? 1u : 0u);
+    }
+}
+
+TEST_F(DailyBonusHelperTest, TheBonusStepRollsTheDayAndLetsTheQueueGoOnWithoutAScreen) {
+    Record().statistics_datas = std::vector<StatisticsData>(4);
+    (*Record().statistics_datas)[0].win_number_logic = 5;
+    Record().daily_ticks = DateTime(2024, 3, 9).ticks();
+    Record().play_daily_row = 3;
+    DailyBonusHelper::LevelCompleted();
+    bool after = false;
+    MyStackHelper::AppendStack([&] { return after = true; });
+    MyStackHelper::UpdateStack();
+    EXPECT_EQ(Record().play_daily_row, 4);
+    EXPECT_TRUE(DailyBonusHelper::daily_bonus_viewing);
+    EXPECT_TRUE(after);  // no bonus screen to wait for
+    DailyBonusHelper::daily_bonus_viewing = false;
 }
 
 }  // namespace

@@ -138,4 +138,17 @@ TEST_F(DailyMissionHelperTest, OnlyAnUnshownCompletionCallsForThePopup) {
     EXPECT_FALSE(DailyMissionHelper::HasUnshownCompletion());
 }
 
+TEST_F(DailyMissionHelperTest, ACompletionNotShownYetQueuesTheMissionsStep) {
+    DailyMissionHelper::NewDailyMission();
+    DailyMissionHelper::MissionWinRandomGame();
+    DailyMissionHelper::LevelCompleted();
+    EXPECT_TRUE(MyStackHelper::GetStackMethods().empty());
+    DailyMissionHelper::MissionWinDailyChallenge();
+    DailyMissionHelper::LevelCompleted();
+    ASSERT_EQ(MyStackHelper::GetStackMethods().size(), 1u);
+    MyStackHelper::UpdateStack();
+    EXPECT_TRUE(Record().daily_mission_view);
+    EXPECT_TRUE(MyStackHelper::GetStackMethods().empty());
+}
+
 }  // namespace

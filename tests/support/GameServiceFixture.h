@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/GameData.h"
+#include "framework/MyStackHelper.h"
 #include "framework/MySystemHelper.h"
 #include "support/TempFolder.h"
 #include "support/WorldFixture.h"
@@ -38,8 +39,10 @@ protected:
         engine::Platform::SetCurrent(platform.get());
         SetToday(engine::DateTime(2024, 3, 10, 9, 0, 0));
         GameData::Unload();
+        MyStackHelper::ClearStack();
     }
     void TearDown() override {
+        MyStackHelper::ClearStack();
         GameData::Unload();
         WorldFixture::TearDown();
         engine::MainThreadQueue::Global().Clear();
