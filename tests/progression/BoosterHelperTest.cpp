@@ -103,3 +103,34 @@ TEST_F(BoosterHelperTest, ACollectionTakesThePlaceOfTheWaitingSteps) {
 }
 
 }  // namespace
+
+#include "progression/StaticBoosterNumberUI.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/canvas/Text.h"
+
+namespace {
+
+TEST_F(BoosterHelperTest, TheWandButtonShowsTheWandCountAndItsBadgeOnlyWithWands) {
+    auto* button = engine::GameObject::Create("booster_magic");
+    button->AddComponent<engine::RectTransform>();
+    auto* background = engine::GameObject::Create("background");
+    background->transform()->SetParent(button->transform(), false);
+    auto* label = engine::GameObject::Create("number");
+    label->AddComponent<engine::RectTransform>();
+    label->transform()->SetParent(button->transform(), false);
+    auto* counter = button->AddComponent<StaticBoosterNumberUI>();
+    counter->number_label = label->AddComponent<engine::Text>();
+    for (int count : {0, 2}) {
+        Record().magicCount = count;
+        counter->Refresh();
+        EXPECT_EQ(counter->number_label->text(), std::to_string(count));
+        EXPECT_EQ(background->activeSelf(), count > 0);
+    }
+    // A won wand is shown at once.
+    BoosterHelper::CollectBoostersByStack({{"booster_magic", 1}}, nullptr);
+    EXPECT_EQ(counter->number_label->text(), "3");
+}
+
+}  // namespace
