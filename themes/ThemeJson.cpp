@@ -1,5 +1,8 @@
 #include "themes/ThemeJson.h"
 
+#include <cmath>
+#include <limits>
+
 namespace Spider {
 namespace {
 
@@ -15,6 +18,15 @@ void Read(const ThemeJsonValue& j, const char* key, T& value) {
         value = it->get<T>();
     } catch (const nlohmann::json::exception&) {
     }
+}
+
+// A number beyond a float's range is skipped too: written back it would be null.
+void Read(const ThemeJsonValue& j, const char* key, float& value) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number()) return;
+    const double number = it->get<double>();
+    if (std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max())
+        value = static_cast<float>(number);
 }
 
 void Read(const ThemeJsonValue& j, const char* key, engine::Vector2& value) {
