@@ -38,7 +38,9 @@ TEST_F(GoogleAdHelperTest, ARewardedVideoTellsItsCallerExactlyOnce) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(ads->Is_show_video, c.shown);
         DrainPosts();
-        engine::Advertisement& video = Rewarded();
+        // Kept: the service lets go of a closed video for a new one.
+        std::shared_ptr<engine::Advertisement> shownVideo = Rewarded().shared_from_this();
+        engine::Advertisement& video = *shownVideo;
         switch (c.outcome) {
             case Outcome::NoneLoaded: break;
             case Outcome::EarnedThenClosed:
