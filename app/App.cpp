@@ -30,6 +30,7 @@
 #include "progression/ProgressionComponents.h"
 #include "table/TableComponents.h"
 #include "ui_kit/UiKitComponents.h"
+#include "ui_kit/LocalizationComponents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -79,6 +80,7 @@ int App::RegisterComponents() {
     engine::RegisterUiComponents();
     Tarnwick::UI::UIs::RegisterUiKitComponents();
     Tarnwick::Helpers::RegisterFrameworkComponents();
+    Tarnwick::Localization::RegisterLocalizationComponents();
     RegisterTableComponents();
     RegisterProgressionComponents();
     RegisterMenuComponents();

@@ -173,6 +173,44 @@ void MySceneManager::Clear(SceneEffect _closeEffect) {
         CloseScene(scene, _closeEffect, [](MySceneManager&) { PlaceDimLayer(kGrayColor); });
 }
 
+void MySceneManager::Hiding(BaseScene* baseScene, SceneEffect _closeEffect) {
+    auto live = Live(scenes);
+    if (std::find(live.begin(), live.end(), baseScene) == live.end()) return;
+    baseScene->PlayEffect(_closeEffect, 0, BaseScene::Hiding, BaseScene::Hided, false, nullptr);
+}
+
+void MySceneManager::StayDownScene(BaseScene* baseScene, SceneEffect _closeEffect) {
+    auto live = Live(scenes);
+    for (std::size_t i = 1; i < live.size(); ++i) {
+        if (live[i] == baseScene) continue;
+        const engine::Handle<BaseScene> parked(live[i]);
+        std::erase(scenes, parked);
+        std::erase(alls, parked);
+        hidings.push_back(parked);
+    }
+    Close(baseScene, std::move(_closeEffect));
+    UpdateLayer(0);
+}
+
+void MySceneManager::StayNormalScene(SceneEffect _showEffect) {
+    if (!Live(scenes).empty()) {
+        for (BaseScene* parked : Live(hidings)) {
+            scenes.emplace_back(parked);
+            alls.emplace_back(parked);
+        }
+        hidings.clear();
+        BaseScene* top = GetTopScene();
+        if (top->IsPopScene) {
+            top->gameObject()->SetActive(true);
+            top->transform()->SetPosition({0, 0, 0});
+            top->transform()->SetLocalScale({1, 1, 1});
+            top->PlayEffect(_showEffect, 0, BaseScene::Showing, BaseScene::Showed, true, nullptr);
+        }
+        if (SceneCount() > 1) GetDownScene()->EventInvoke(BaseScene::Hiding);
+    }
+    PlaceDimLayer(kGrayColor);
+}
+
 void MySceneManager::UpdateLayer(float grayColor) {
     auto live = Live(scenes);
     for (std::size_t i = 0; i < live.size(); ++i)
@@ -199,6 +237,7 @@ void MySceneManager::Update() {
     const std::size_t before = scenes.size() + alls.size();
     std::erase_if(scenes, Gone);
     std::erase_if(alls, Gone);
+    std::erase_if(hidings, Gone);
     if (scenes.size() + alls.size() != before) UpdateLayer(kGrayColor);
 }
 

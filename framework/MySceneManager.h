@@ -74,6 +74,13 @@ public:
     }
     // Every scene closes (bottom first) and is destroyed when its effect ends.
     void Clear(SceneEffect _closeEffect = {});
+    // Plays the hiding effect on a scene of this stack; it stays on the stack.
+    void Hiding(BaseScene* baseScene, SceneEffect _closeEffect = {});
+
+    // Parks every scene above the bottom one but baseScene, then closes
+    // baseScene; StayNormalScene puts the parked scenes back on top.
+    void StayDownScene(BaseScene* baseScene, SceneEffect _closeEffect = {});
+    void StayNormalScene(SceneEffect _showEffect = {});
 
     BaseScene* GetTopScene() const;
     BaseScene* GetDownScene() const;
@@ -125,6 +132,7 @@ private:
 
     Scenes scenes;
     Scenes alls;
+    Scenes hidings;
 
     static inline engine::Handle<engine::GameObject> root;
     static inline std::map<int, engine::Handle<MySceneManager>> managers;

@@ -37,8 +37,9 @@ void MyStackHelper::AppendStack(StackMethod stack_call) {
 
 void MyStackHelper::UpdateStack() {
     if (!stack_strings.empty()) return;
-    // Steps appended by a step wait for the next walk; a step dropped by a
-    // ClearStack during the walk does not run.
+    // Steps appended by a step wait for the next walk. A step no longer
+    // queued when its turn comes (cleared by a step, or run by a walk that a
+    // step started) does not run.
     const std::vector<Step> snapshot = call_stacks;
     for (const Step& step : snapshot) {
         auto queued = std::find_if(call_stacks.begin(), call_stacks.end(),

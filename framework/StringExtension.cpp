@@ -4,26 +4,16 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <mutex>
 #include <span>
 
 #include "engine/core/Base64.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/NumberParse.h"
 #include "engine/core/Utf8.h"
+#include "ui_kit/LocalizationHelper.h"
 
 namespace Tarnwick::Extensions {
 namespace {
-
-std::mutex& SourceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-StringExtension::TextSource& Source() {
-    static StringExtension::TextSource source;
-    return source;
-}
 
 // One row of a short-form rule: values from `min` on are divided by `divisor`
 // and written with `format`.
@@ -76,18 +66,8 @@ std::optional<std::string_view> Field(std::string_view line, int index, char sep
 
 }  // namespace
 
-void StringExtension::SetTextSource(TextSource source) {
-    std::lock_guard lock(SourceMutex());
-    Source() = std::move(source);
-}
-
 std::string StringExtension::Localized(std::string_view key) {
-    TextSource source;
-    {
-        std::lock_guard lock(SourceMutex());
-        source = Source();
-    }
-    return source ? source(key, "") : std::string(key);
+    return Localization::LocalizationHelper::Get(Localization::LocalizationHelper::kDefaultPath)->GetString(key, "");
 }
 
 std::string StringExtension::ToLongString(std::int32_t n) { return engine::Format("{0:N0}", n); }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,13 +12,8 @@ namespace Tarnwick::Extensions {
 // readers. Numbers use the current culture's separators.
 class StringExtension {
 public:
-    // Where localised patterns come from: (key, default) to text, with the
-    // string table's rule that a missing key with an empty default gives the
-    // key itself. Until one is set, every key reads as itself. The source must
-    // outlive its time as the source; an empty function restores the default.
-    using TextSource = std::function<std::string(std::string_view key, std::string_view defaultValue)>;
-    static void SetTextSource(TextSource source);
-    // The text of `key` in the "normal_regions" table, with an empty default.
+    // The text of `key` in the "normal_regions" string table, with an empty
+    // default: a missing text shows its key.
     static std::string Localized(std::string_view key);
     // The localised pattern of `key` with the arguments put in.
     template <typename... Args>

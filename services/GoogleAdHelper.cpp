@@ -3,6 +3,7 @@
 #include "framework/GameData.h"
 #include "framework/MySystemHelper.h"
 #include "services/AppOpenAdManager.h"
+#include "ui_kit/AudioHelper.h"
 #include "ui_kit/PlatformStringHelper.h"
 
 #include "engine/core/DateTimeFormat.h"
@@ -42,8 +43,8 @@ void GoogleAdHelper::Initialize(std::function<void()> callAction) {
 }
 
 void GoogleAdHelper::IsMuteVolume() {
-    // The game's sound setting is not wired to the SDK yet; house ads play no sound.
-    Sdk().SetApplicationMuted(false);
+    auto* sound = Tarnwick::Helpers::AudioHelper::GetSound();
+    Sdk().SetApplicationMuted(sound && sound->IsMuteVolume());
 }
 
 void GoogleAdHelper::RequestInterstitial() {

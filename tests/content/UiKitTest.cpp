@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ContentFiles.h"
+#include "ContentResolver.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
@@ -77,26 +78,6 @@ TEST(UiKit, StretchedPicturesHaveSidecars) {
            {"theme_skins_1.assetbundle", "assets/builds/themes/play_theme_skins/theme_skins_1/bottom_bar.png"}})
     EXPECT_TRUE(LookupIn(pack, path + ".meta.json").has_value()) << path;
 }
-
-// The content folder as the game's packs would answer: templates and
-// pictures (at their size) by the pack index rule; fonts only noted.
-class ContentResolver final : public engine::AssetResolver {
- public:
-  engine::SpritePtr FindSprite(const std::string& name) override {
-    const auto e = Lookup(name);
-    const auto size = e ? PngSize(e->file) : std::nullopt;
-    return size ? engine::Sprite::OfSize(name, static_cast<float>(size->w), static_cast<float>(size->h)) : nullptr;
-  }
-  engine::TemplatePtr FindTemplate(const std::string& name) override {
-    const auto e = Lookup(name);
-    return e ? engine::Template::Parse(ReadFile(e->file), e->path) : nullptr;
-  }
-  std::string FontName(const std::string& name) override {
-    if (!Lookup(name)) missingFonts.insert(name);
-    return name;
-  }
-  std::set<std::string> missingFonts;
-};
 
 class KitTemplates : public ::testing::Test {
  protected:

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTimeFormat.h"
 #include "framework/MySystemHelper.h"
+#include "ui_kit/AudioHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +129,16 @@ TEST_F(GoogleAdHelperTest, TheFirstAdvertisingDayIsStoredOnce) {
     ads->Initialize(nullptr);
     EXPECT_EQ(Record().open_ad_time, "2024-03-10T09:00:00");
     EXPECT_EQ(ads->open_ad_time, engine::DateTime(2024, 3, 12, 8, 0, 0));
+}
+
+TEST_F(GoogleAdHelperTest, TheAdsFollowTheGameSoundSetting) {
+    EXPECT_FALSE(sdk->applicationMuted());
+    Tarnwick::Helpers::AudioHelper::GetSound()->SetMuteVolume(true);
+    ads->IsMuteVolume();
+    EXPECT_TRUE(sdk->applicationMuted());
+    Tarnwick::Helpers::AudioHelper::GetSound()->SetMuteVolume(false);
+    ads->IsMuteVolume();
+    EXPECT_FALSE(sdk->applicationMuted());
 }
 
 TEST_F(GoogleAdHelperTest, AnAppOpenAdShowsOnlyWhenLoadedAndNoneIsShowing) {

@@ -1,15 +1,16 @@
 #pragma once
-// The shipped English string table as the formatters' text source, and the
+// The shipped English string table as the one the formatters read, and the
 // invariant culture, for one test; both are put back afterwards.
+#include "engine/assets/AssetPack.h"
+#include "engine/assets/PackRegistry.h"
+#include "engine/assets/PackWriter.h"
 #include "engine/core/Culture.h"
-#include "framework/StringExtension.h"
+#include "ui_kit/LocalizationHelper.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <map>
-#include <memory>
+#include <iterator>
 #include <string>
 
 namespace spider::testing {
@@ -18,27 +19,31 @@ class EnglishTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         before_ = engine::Culture::Current();
-        engine::Culture::SetCurrent(engine::Culture::Invariant());
         std::ifstream in(SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/normal_regions/English.json");
-        const auto json = nlohmann::json::parse(in, nullptr, false);
-        ASSERT_TRUE(json.is_object());
-        for (const auto& [key, value] : json.items())
-            if (value.is_string()) texts_->emplace(key, value.get<std::string>());
-        // The string table's rule: a missing key with no default shows the key.
-        Tarnwick::Extensions::StringExtension::SetTextSource(
-            [texts = texts_](std::string_view key, std::string_view fallback) -> std::string {
-                if (key.empty()) return {};
-                if (auto it = texts->find(std::string(key)); it != texts->end()) return it->second;
-                return std::string(fallback.empty() ? key : fallback);
-            });
+        const std::string table{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        engine::PackWriter writer;
+        writer.Add("assets/builds/local/normal_regions/English.json", table);
+        auto bytes = writer.Build();
+        ASSERT_TRUE(bytes);
+        engine::PackRegistry::Global().Clear();
+        ASSERT_TRUE(engine::PackRegistry::Global().Add(engine::AssetPack::LoadFromMemory(*bytes, "local.assetbundle")));
+        Tarnwick::Localization::LocalizationHelper::Clear();
+        // Reading the table sets its culture; the formatters are checked in the invariant one.
+        ASSERT_TRUE(Tarnwick::Localization::LocalizationHelper::Get()->ContainsKey("numbers_minute"));
+        engine::Culture::SetCurrent(engine::Culture::Invariant());
     }
     void TearDown() override {
-        Tarnwick::Extensions::StringExtension::SetTextSource(nullptr);
+        DropTable();
         engine::Culture::SetCurrent(before_);
     }
 
+    // No string table from here on: every text shows its key.
+    void DropTable() {
+        engine::PackRegistry::Global().Clear();
+        Tarnwick::Localization::LocalizationHelper::Clear();
+    }
+
 private:
-    std::shared_ptr<std::map<std::string, std::string>> texts_ = std::make_shared<std::map<std::string, std::string>>();
     engine::Culture before_;
 };
 

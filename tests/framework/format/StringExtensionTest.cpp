@@ -141,7 +141,7 @@ TEST_F(StringExtensionTest, MinutesAsLocalisedTexts) {
 }
 
 TEST_F(StringExtensionTest, AMissingTextShowsItsKey) {
-    StringExtension::SetTextSource(nullptr);
+    DropTable();
     EXPECT_EQ(StringExtension::ToNumbersMinutes(5), "numbers_minute");
     EXPECT_EQ(StringExtension::Localized("numbers_hours"), "numbers_hours");
 }

@@ -8,7 +8,6 @@
 namespace {
 
 using engine::TimeSpan;
-using Tarnwick::Extensions::StringExtension;
 using Tarnwick::Extensions::TimeSpanExrensions;
 
 struct Case {
@@ -65,7 +64,7 @@ TEST_F(TimeSpanExrensionsTest, AgoCountsWholeUnits) {
 }
 
 TEST_F(TimeSpanExrensionsTest, KeysShowWhileNoTableIsThere) {
-    StringExtension::SetTextSource(nullptr);
+    DropTable();
     EXPECT_EQ(TimeSpanExrensions::ToLongString(TimeSpan(1, 0, 5, 0)), "numbers_day_minutes");
     EXPECT_EQ(TimeSpanExrensions::ToLongString(TimeSpan(0, 1, 5)), "01:05");
 }

@@ -82,6 +82,20 @@ TEST_F(MyStackHelperTest, StepsClearedByAStepDuringTheWalkDoNotRun) {
     EXPECT_EQ(trace, (Trace{"new chain@0.00", "first of the new chain@0.00"}));
 }
 
+// A step that runs the queue itself before answering: the steps the inner
+// walk ran are not run again by the outer one.
+TEST_F(MyStackHelperTest, AStepRunByANestedWalkRunsOnce) {
+    MyStackHelper::AppendStack([this] {
+        Note("A");
+        MyStackHelper::UpdateStack();
+        return false;
+    });
+    MyStackHelper::AppendStack(StepNamed("B", false));
+    MyStackHelper::AppendStack(StepNamed("C", false));
+    MyStackHelper::UpdateStack();
+    EXPECT_EQ(trace, (Trace{"A@0.00", "B@0.00", "C@0.00"}));
+}
+
 TEST_F(MyStackHelperTest, ClearStackDropsStepsAndLockKeys) {
     MyStackHelper::AppendStack(StepNamed("A", false));
     MyStackHelper::AppendStackLock("held");

@@ -365,3 +365,37 @@ TEST_F(MySceneManagerTest, AClosingSceneDestroyedMidEffectLeavesTheDimLayer) {
     EXPECT_FALSE(DimInput());
     EXPECT_FALSE(Busy());
 }
+
+// Parking: the popups above the table step aside while one of them closes,
+// then come back on top in their order, the top one shown again.
+TEST_F(MySceneManagerTest, ParkedScenesComeBackOnTopInTheirOrder) {
+    auto* table = stack->Navigation<TableScene>(Make("table", 0, "TableScene"), {}, {}, 0.8f);
+    auto* a = stack->Popup<PanelScene>(Make("a", 300), {}, {}, {}, 0.8f);
+    auto* b = stack->Popup<PanelScene>(Make("b", -300), {}, {}, {}, 0.8f);
+    auto* c = stack->Popup<PanelScene>(Make("c"), {}, {}, {}, 0.8f);
+    RunTo04(1.0);
+
+    stack->StayDownScene(b);
+    EXPECT_EQ(b->SceneState, BaseScene::Closing);
+    EXPECT_EQ(stack->GetScenes(), (std::vector<BaseScene*>{table}));
+    EXPECT_EQ(stack->GetScenesInHierarchy(), (std::vector<BaseScene*>{table, b})) << "parked scenes leave alls";
+    RunTo04(2.0);
+    EXPECT_FALSE(Of("b"));
+    EXPECT_EQ(table->SceneState, BaseScene::Showed);
+
+    Trace heard;
+    table->AddListener([&](const std::string& state, BaseScene*) { heard.push_back(state); });
+    stack->StayNormalScene(SceneEffects::ScaleFadeInEffect);
+    EXPECT_EQ(stack->GetScenes(), (std::vector<BaseScene*>{table, a, c}));
+    EXPECT_EQ(c->SceneState, BaseScene::Showing);
+    EXPECT_EQ(heard, Trace{BaseScene::Hiding});
+    RunTo04(3.0);
+    EXPECT_EQ(c->SceneState, BaseScene::Showed);
+    stack->UpdateLayer(0.8f);
+    EXPECT_EQ(c->GetLayer(), 3400);
+    EXPECT_EQ(ReachableOf({"table", "a", "c"}), "c");
+
+    // With nothing parked the stack stays as it is.
+    stack->StayNormalScene();
+    EXPECT_EQ(stack->GetScenes(), (std::vector<BaseScene*>{table, a, c}));
+}
