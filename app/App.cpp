@@ -25,6 +25,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/GameData.h"
+#include "table/TableComponents.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -72,6 +73,7 @@ int App::Start() {
 int App::RegisterComponents() {
     // Component types that templates name, registered before any is built.
     engine::RegisterUiComponents();
+    RegisterTableComponents();
     return kExitDone;
 }
 
