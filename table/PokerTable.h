@@ -1,6 +1,7 @@
 #pragma once
 #include "table/Card.h"
 #include "table/DealCue.h"
+#include "table/GameConfig.h"
 #include "table/NewGameType.h"
 #include "table/Poker.h"
 #include "table/PokerDataStore.h"
@@ -42,7 +43,7 @@ public:
     // The card layer: parent of every card in flight or being placed.
     engine::Handle<engine::Transform> poker_parent;
     // The face-down step of a column.
-    float moveBack_Region = -23.0f;
+    float moveBack_Region = GameConfig::Move_Region_Vertical_Beimian_Offset;
     PokerDataStore dataStore;
 
     // Null when out of range or gone.
