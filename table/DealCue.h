@@ -1,8 +1,11 @@
 #pragma once
 
 // One instant of the deal animation. The table scene runs each cue at its
-// instant: the table model does its part (PokerTable::ApplyDealCue) and the
-// scene its own (flights, turns, sound, shadows, masks), as noted per kind.
+// instant (one sequence of callbacks inserted at `at`, linked to the scene):
+// the table model does its part (PokerTable::ApplyDealCue) and the scene its
+// own (flights, turns, sound, shadows, masks), as noted per kind. A flight
+// moves the card in the card layer to its pile base's place, lowered by
+// `depth` face-down steps for a column card, over `duration`.
 struct DealCue {
     enum class Kind {
         StageOne,        // model: state Send, cards drawn in list order; scene: sound, card shadows

@@ -102,8 +102,8 @@ public:
     void ResetPokerState();
     void Set_Poker_Init_Position();
 
-    // The table's part of a new game request: the easy-order roll, the
-    // record reset, the game type and the order of the cards (shuffled,
+    // The table's part of a new game request: the ad counter, the easy-order
+    // roll, the record reset, the game type and the order of the cards (shuffled,
     // stored for a new player's first one-suit games, easy, or the same
     // again), and the cards gathered face down for the deal. The scene runs
     // the deal (DealTimeline::NewGame) from here. True when a new player's
@@ -120,5 +120,10 @@ public:
 private:
     engine::Result<> TakeViews();
     void TurnUpLastCard(int pile);
+    // A pile's last card; null when the pile is empty.
+    Poker* TopCard(int pile) const;
+    void LinkColumnCard(const DealCue& cue);
+    void LandColumnCard(const DealCue& cue);
     void LinkStockGroup(int first, int pile);
+    void LandStockGroup(int first, int pile);
 };

@@ -122,12 +122,8 @@ void PokerTable::SettleRestoredTable() {
 }
 
 void PokerTable::TurnUpLastCard(int pile) {
-    Poker_Stack* base = StackAt(pile);
-    if (!base) return;
-    Card* last = GetLast_Child_Obj(base);
-    if (last == base) return;
-    auto* card = static_cast<Poker*>(last);
-    if (card->is_face) return;
+    Poker* card = TopCard(pile);
+    if (!card || card->is_face) return;
     card->is_face = true;
     card->Set_Poker_Texture(true);
 }
