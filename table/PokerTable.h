@@ -74,7 +74,8 @@ public:
 
     // Saving and restoring (the player record's saved table).
     void Poker_And_Stack_List_Save();
-    // The list save, then the player record written to stored settings.
+    // The list save, then the player record written to stored settings; the
+    // scene's own Poker_Save then writes the older theme record.
     void Poker_Save();
     // Rebuilds the table from the saved one into an empty card list; fails,
     // changing nothing, when the saved table does not pass SavedTable's
