@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/template/TemplateFields.h"
+#include "engine/ui/canvas/BoxOutline.h"
+#include "engine/ui/canvas/CircleOutline.h"
 #include "engine/ui/canvas/Gradient.h"
 #include "engine/ui/canvas/Outline.h"
 #include "engine/ui/canvas/Shadow.h"
@@ -51,6 +53,8 @@ void UILabel::SetGray(bool gray) {
     if (engine::Text* text = Label.get()) text->SetColor(gray ? gray_color : font_default_color);
     const engine::GameObject& go = *gameObject();
     SwitchEffect<engine::Gradient>(go, !gray);
+    SwitchEffect<engine::CircleOutline>(go, !gray);
+    SwitchEffect<engine::BoxOutline>(go, !gray);
     SwitchEffect<engine::Outline>(go, !gray);
     SwitchEffect<engine::Shadow>(go, !gray);
 }

@@ -10,7 +10,8 @@ class Text;
 namespace Tarnwick::UI::UIs {
 
 // A label that can be greyed out: its text takes the grey colour and the
-// text effects on its object (gradient, outline, shadow) are switched off.
+// text effects on its object (gradient, circle and box outlines, outline,
+// shadow) are switched off.
 class UILabel : public engine::Component {
 public:
     // The component type templates name.

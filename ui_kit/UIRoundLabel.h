@@ -11,8 +11,9 @@ class GameObject;
 
 namespace Tarnwick::UI::UIs {
 
-// A text laid out letter by letter on an arc. So far it only keeps the text
-// it is given; the arc layout comes with the label widgets.
+// A text laid out letter by letter on an arc: one copy of `prefab_label` per
+// letter, each turned about `point` (local) by its angle, spread
+// symmetrically with the first letter turned furthest anticlockwise.
 class UIRoundLabel : public engine::Component {
 public:
     engine::Handle<engine::GameObject> prefab_label;  // a template object holding a text element
@@ -20,10 +21,14 @@ public:
     float single_angle = 0;                           // degrees between letters
     std::string text;                                 // shown at creation
 
-    void SetContent(const std::string& content) { content_ = content; }
+    void Awake() override;
+    void SetContent(const std::string& content);
+    // The text laid out last.
     const std::string& content() const { return content_; }
 
 private:
+    void Letter(const std::string& letter, float angle);
+
     std::string content_;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/canvas/BoxOutline.h"
+#include "engine/ui/canvas/CircleOutline.h"
 #include "engine/ui/canvas/EmptyGraphic.h"
 #include "engine/ui/canvas/Gradient.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
@@ -17,6 +19,8 @@
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/MeshFilter.h"
+#include "engine/ui/canvas/MeshRenderer.h"
 #include "engine/ui/canvas/Outline.h"
 #include "engine/ui/canvas/ParticleSystem.h"
 #include "engine/ui/canvas/RawImage.h"
@@ -100,6 +104,10 @@ void CameraFields(Camera& c, TemplateFields& f) {
     Prop(f, "depth", c, &Camera::depth, &Camera::SetDepth);
     Prop(f, "backgroundColor", c, &Camera::backgroundColor, &Camera::SetBackgroundColor);
     Prop(f, "cullingMask", c, &Camera::cullingMask, &Camera::SetCullingMask);
+    EnumProp(f, "clearFlags", c, &Camera::clearFlags, &Camera::SetClearFlags,
+             {"Skybox", "SolidColor", "Depth", "Nothing"});
+    Prop(f, "orthographic", c, &Camera::orthographic, &Camera::SetOrthographic);
+    Prop(f, "fieldOfView", c, &Camera::fieldOfView, &Camera::SetFieldOfView);
 }
 
 void ImageFields(Image& i, TemplateFields& f) {
@@ -380,12 +388,25 @@ void RegisterAll() {
     t.Register<GraphicRaycaster>("GraphicRaycaster");
     t.Register<CanvasGroup>("CanvasGroup", GroupFields);
     t.Register<Camera>("Camera", CameraFields);
+    t.Register<MeshFilter>("MeshFilter");
+    t.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, TemplateFields& f) {
+        Prop(f, "material", r, &MeshRenderer::material, &MeshRenderer::SetMaterial);
+    });
     t.Register<Image>("Image", ImageFields);
     t.Register<RawImage>("RawImage", RawImageFields);
     t.Register<Text>("Text", TextFields);
     t.Register<EmptyGraphic>("EmptyGraphic", [](EmptyGraphic& g, TemplateFields& f) { GraphicFields(g, f); });
     t.Register<Shadow>("Shadow", ShadowFields);
     t.Register<Outline>("Outline", [](Outline& o, TemplateFields& f) { ShadowFields(o, f); });
+    t.Register<CircleOutline>("CircleOutline", [](CircleOutline& o, TemplateFields& f) {
+        ShadowFields(o, f);
+        Prop(f, "circleCount", o, &CircleOutline::circleCount, &CircleOutline::SetCircleCount);
+    });
+    t.Register<BoxOutline>("BoxOutline", [](BoxOutline& o, TemplateFields& f) {
+        ShadowFields(o, f);
+        Prop(f, "halfSampleX", o, &BoxOutline::halfSampleX, &BoxOutline::SetHalfSampleX);
+        Prop(f, "halfSampleY", o, &BoxOutline::halfSampleY, &BoxOutline::SetHalfSampleY);
+    });
     t.Register<Gradient>("Gradient", GradientFields);
     t.Register<Mask>("Mask", [](Mask& m, TemplateFields& f) {
         Prop(f, "showMaskGraphic", m, &Mask::showMaskGraphic, &Mask::SetShowMaskGraphic);

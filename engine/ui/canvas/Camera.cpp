@@ -1,10 +1,14 @@
 #include "engine/ui/canvas/Camera.h"
 
 #include "engine/core/VisualChanges.h"
+#include "engine/core/Mathf.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/CanvasScaler.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -25,6 +29,22 @@ void Camera::SetOrthographicSize(float size) {
     VisualChanges::Mark();
 }
 
+void Camera::SetOrthographic(bool v) {
+    orthographic_ = v;
+    VisualChanges::Mark();
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    fieldOfView_ = std::clamp(degrees, 1.0f, 179.0f);
+    VisualChanges::Mark();
+}
+
+// Pixels per world unit at distance z from a perspective camera.
+float Camera::PerspectiveScale(float z) const {
+    float focal = static_cast<float>(Screen::height()) * 0.5f / std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    return focal / z;
+}
+
 int Camera::pixelWidth() const { return Screen::width(); }
 
 int Camera::pixelHeight() const { return Screen::height(); }
@@ -33,14 +53,15 @@ float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 eye = transform()->position();
-    float ppu = pixelsPerUnit();
+    float z = world.z - eye.z;
+    float ppu = orthographic_ ? pixelsPerUnit() : PerspectiveScale(std::max(z, kNearClip));
     return {(world.x - eye.x) * ppu + static_cast<float>(Screen::width()) * 0.5f,
             (world.y - eye.y) * ppu + static_cast<float>(Screen::height()) * 0.5f, world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Vector3 eye = transform()->position();
-    float ppu = pixelsPerUnit();
+    float ppu = orthographic_ ? pixelsPerUnit() : PerspectiveScale(std::max(screen.z, kNearClip));
     return {(screen.x - static_cast<float>(Screen::width()) * 0.5f) / ppu + eye.x,
             (screen.y - static_cast<float>(Screen::height()) * 0.5f) / ppu + eye.y, screen.z + eye.z};
 }

@@ -6,10 +6,17 @@
 
 namespace engine {
 
-// An orthographic 2D camera looking down +z. By default one world unit is 100
-// reference pixels (1080 x 1920, smaller factor) and the camera's position is
-// the screen centre, so camera canvases and world positions agree at any
-// window size. Setting an orthographic size fixes the view height instead.
+// What a camera clears before it draws. The frame is cleared once, in the
+// draw list's colour; the flags say what a camera would add to that.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
+// A camera looking down +z, orthographic unless switched to perspective. By
+// default one world unit is 100 reference pixels (1080 x 1920, smaller
+// factor) and the camera's position is the screen centre, so camera canvases
+// and world positions agree at any window size. Setting an orthographic size
+// fixes the view height instead. Canvases drawn through a camera always use
+// its orthographic mapping; meshes (MeshRenderer) and the screen-point
+// conversions follow the projection.
 class Camera : public Component {
 public:
     // Half the view height in world units.
@@ -21,20 +28,36 @@ public:
         VisualChanges::Mark();
     }
     bool hasFixedOrthographicSize() const { return orthographicSize_ > 0; }
-    bool orthographic() const { return true; }
+    bool orthographic() const { return orthographic_; }
+    void SetOrthographic(bool v);
+    // Perspective: the vertical field of view in degrees, kept in [1, 179].
+    float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees);
+    // Perspective: nearer points than this are not drawn.
+    static constexpr float kNearClip = 0.01f;
+    CameraClearFlags clearFlags() const { return clearFlags_; }
+    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
 
     float depth() const { return depth_; }
-    void SetDepth(float d) { depth_ = d; }
+    void SetDepth(float d) {
+        depth_ = d;
+        VisualChanges::Mark();
+    }
     Color backgroundColor() const { return backgroundColor_; }
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
     int cullingMask() const { return cullingMask_; }
-    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    void SetCullingMask(int mask) {
+        cullingMask_ = mask;
+        VisualChanges::Mark();
+    }
 
     int pixelWidth() const;
     int pixelHeight() const;
     float pixelsPerUnit() const;
 
     // Screen: pixels, origin bottom-left. z: distance in front of the camera.
+    // A perspective camera maps a point at distance z by its field of view;
+    // ScreenToWorldPoint takes that distance in screen.z.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     // Viewport: 0..1 over the screen, origin bottom-left; z as for screen points.
@@ -44,10 +67,15 @@ public:
     static Camera* main();
 
 private:
+    float PerspectiveScale(float z) const;
+
     float orthographicSize_ = 0;  // 0: follow the screen
     float depth_ = 0;
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0};
     int cullingMask_ = -1;
+    bool orthographic_ = true;
+    float fieldOfView_ = 60;
+    CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/MeshRenderer.h"
 #include "engine/ui/canvas/RectMask2D.h"
 #include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
@@ -104,6 +105,7 @@ void UiRenderService::Build(DrawList& list) {
     list.width = Screen::width();
     list.height = Screen::height();
     list.clearColor = clearColor_;
+    MeshRenderer::DrawAll(world_, list);
     Walk walk{&list, {}, 0};
     std::vector<Canvas*> canvases = UiSystem::Of(world_).SortedDrawCanvases();
     for (std::size_t i = 0; i < canvases.size(); ++i) {

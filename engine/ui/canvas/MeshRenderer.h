@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "engine/ui/canvas/MaterialPtr.h"
+
+namespace engine {
+
+class Camera;
+class World;
+struct DrawList;
+
+// Draws the mesh of its object's MeshFilter through every enabled camera
+// whose culling mask holds the object's layer, cameras by depth, all of it
+// under the canvases (a scene behind the interface). The material's shader
+// picks the blend; the mesh always shows its vertex colours.
+class MeshRenderer : public Component {
+public:
+    const MaterialPtr& material() const { return material_; }
+    void SetMaterial(MaterialPtr m);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every live renderer's commands for a frame, before the canvases'.
+    static void DrawAll(World& world, DrawList& list);
+
+private:
+    void Draw(const Camera& camera, DrawList& list) const;
+
+    MaterialPtr material_;
+};
+
+}  // namespace engine
