@@ -1,5 +1,6 @@
 #include "ui_kit/ImageButton.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/widgets/Button.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/window/Screen.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/events/PointerEventData.h"
 

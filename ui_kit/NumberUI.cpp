@@ -1,5 +1,6 @@
 #include "ui_kit/NumberUI.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Text.h"
 
 namespace Tarnwick::UI::UIs {

@@ -1,5 +1,6 @@
 #include "ui_kit/UIRateStar.h"
 
+#include "engine/scene/GameObject.h"
 #include "ui_kit/UIRateStarItem.h"
 
 namespace Tarnwick::UI::UIs {

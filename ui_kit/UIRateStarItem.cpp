@@ -1,5 +1,6 @@
 #include "ui_kit/UIRateStarItem.h"
 
+#include "engine/scene/GameObject.h"
 #include "ui_kit/UIComplex.h"
 #include "ui_kit/UIPointerHandler.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/template/TemplateLoader.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Text.h"
 
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "ui_kit/UISelectable.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/TransformExtension.h"
 

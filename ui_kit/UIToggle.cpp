@@ -1,5 +1,6 @@
 #include "ui_kit/UIToggle.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/widgets/Button.h"
 #include "ui_kit/UIComplex.h"
 

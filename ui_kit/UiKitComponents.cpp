@@ -1,13 +1,178 @@
 #include "ui_kit/UiKitComponents.h"
 
+#include "engine/render/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/MeshFilter.h"
+#include "engine/ui/widgets/Button.h"
+#include "ui_kit/Breathe.h"
+#include "ui_kit/Breathe2.h"
+#include "ui_kit/ButtonSound.h"
+#include "ui_kit/CamRendImage.h"
+#include "ui_kit/FadeEffect.h"
+#include "ui_kit/FloatEffect.h"
+#include "ui_kit/GradientBackground.h"
+#include "ui_kit/ImageButton.h"
+#include "ui_kit/LightButton.h"
+#include "ui_kit/LocalMoveInScene.h"
+#include "ui_kit/LongNumberUI.h"
+#include "ui_kit/LoopMoveEffect.h"
+#include "ui_kit/Marquee.h"
+#include "ui_kit/MaterialButton.h"
+#include "ui_kit/RichText.h"
+#include "ui_kit/Rotate.h"
 #include "ui_kit/SafeAreaUI.h"
 #include "ui_kit/SceneSound.h"
+#include "ui_kit/SpriteRendererShader.h"
 #include "ui_kit/TarnwickEventTrigger.h"
+#include "ui_kit/UIButton.h"
 #include "ui_kit/UICanvas.h"
+#include "ui_kit/UIComplex.h"
 #include "ui_kit/UIGrayLabel.h"
 #include "ui_kit/UILabel.h"
+#include "ui_kit/UILongButton.h"
+#include "ui_kit/UIParticleSystemShader.h"
+#include "ui_kit/UIPointerHandler.h"
+#include "ui_kit/UIRateStar.h"
+#include "ui_kit/UIRateStarItem.h"
+#include "ui_kit/UIRemainLabel.h"
+#include "ui_kit/UIRepeatButton.h"
+#include "ui_kit/UISelectable.h"
+#include "ui_kit/UIToggle.h"
+#include "ui_kit/XLongNumberUI.h"
 
 namespace Tarnwick::UI::UIs {
+
+namespace {
+
+using engine::TemplateFields;
+
+// A reference property kept as a handle.
+template <typename T>
+void HandleRef(TemplateFields& f, std::string_view key, engine::Handle<T>& handle) {
+    f.Ref<T>(key, handle.get(), [&handle](T* target) { handle = target; });
+}
+
+void RegisterLabels(engine::ComponentRegistry& registry) {
+    registry.Register<RichText>("RichText", [](RichText& c, TemplateFields& f) {
+        HandleRef(f, "item_transform", c.item_transform);
+        HandleRef(f, "content_transform", c.content_transform);
+    });
+    registry.Register<LongNumberUI>("LongNumberUI");
+    registry.Register<XLongNumberUI>("XLongNumberUI");
+    registry.Register<UIRemainLabel>("UIRemainLabel");
+    registry.Register<Marquee>("Marquee", [](Marquee& c, TemplateFields& f) {
+        f.Field("childs", c.childs);
+        f.Field("duration", c.duration);
+        f.Field("show_dex", c.show_dex);
+    });
+}
+
+void RegisterStates(engine::ComponentRegistry& registry) {
+    registry.Register<UIComplex>("UIComplex", [](UIComplex& c, TemplateFields& f) {
+        HandleRef(f, "DefaultObject", c.DefaultObject);
+        HandleRef(f, "LightObject", c.LightObject);
+        f.Field("IsDefault", c.IsDefault);
+    });
+    registry.Register<UIToggle>("UIToggle", [](UIToggle& c, TemplateFields& f) {
+        HandleRef(f, "button", c.button);
+        HandleRef(f, "uIComplex", c.uIComplex);
+    });
+    registry.Register<UIRateStar>("UIRateStar");
+    registry.Register<UIRateStarItem>("UIRateStarItem", [](UIRateStarItem& c, TemplateFields& f) {
+        HandleRef(f, "button", c.button);
+        HandleRef(f, "uIComplex", c.uIComplex);
+    });
+    registry.Register<UIPointerHandler>("UIPointerHandler");
+}
+
+void RegisterPressFeedback(engine::ComponentRegistry& registry) {
+    registry.Register<UISelectable>("UISelectable", [](UISelectable& c, TemplateFields& f) {
+        f.Field("BreatheY", c.BreatheY);
+        HandleRef(f, "button", c.button);
+    });
+    registry.Register<ButtonSound>("ButtonSound",
+                                   [](ButtonSound& c, TemplateFields& f) { HandleRef(f, "button", c.button); });
+    registry.Register<Spider::UIButton>("UIButton", [](Spider::UIButton& c, TemplateFields& f) {
+        HandleRef(f, "rect", c.rect);
+        HandleRef(f, "image", c.image);
+        f.Field("timer", c.timer);
+        f.Field("scale", c.scale);
+        f.Field("HasCreat", c.HasCreat);
+        f.Field("images", c.images);
+    });
+    registry.Register<MaterialButton>("MaterialButton", [](MaterialButton& c, TemplateFields& f) {
+        f.Field("point", c.point);
+        f.Field("mat", c.mat);
+        f.Field("radius", c.radius);
+        f.Field("isUp", c.isUp);
+    });
+    registry.Register<ImageButton>("ImageButton", [](ImageButton& c, TemplateFields& f) {
+        HandleRef(f, "select_button", c.select_button);
+        f.Field("normal_image", c.normal_image);
+        f.Field("select_image", c.select_image);
+    });
+    registry.Register<LightButton>("LightButton", [](LightButton& c, TemplateFields& f) {
+        HandleRef(f, "button", c.button);
+        HandleRef(f, "light_button", c.light_button);
+    });
+    registry.Register<UILongButton>("UILongButton", [](UILongButton& c, TemplateFields& f) {
+        f.Field("interactable", c.interactable);
+        f.Field("isRunning", c.isRunning);
+    });
+    registry.Register<UIRepeatButton>("UIRepeatButton", [](UIRepeatButton& c, TemplateFields& f) {
+        f.Field("interval", c.interval);
+        f.Field("Repeat", c.Repeat);
+    });
+}
+
+void RegisterEffects(engine::ComponentRegistry& registry) {
+    using namespace Tarnwick::Effects;
+    registry.Register<Breathe>("Breathe", [](Breathe& c, TemplateFields& f) {
+        f.Field("scale", c.scale);
+        f.Field("duration", c.duration);
+    });
+    registry.Register<Breathe2>("Breathe2", [](Breathe2& c, TemplateFields& f) {
+        f.Field("scale", c.scale);
+        f.Field("duration", c.duration);
+        f.Field("fudu", c.fudu);
+    });
+    registry.Register<FloatEffect>("FloatEffect", [](FloatEffect& c, TemplateFields& f) {
+        f.Field("localPosition_y", c.localPosition_y);
+        f.Field("duration", c.duration);
+    });
+    registry.Register<LoopMoveEffect>("LoopMoveEffect", [](LoopMoveEffect& c, TemplateFields& f) {
+        f.Field("startPosition", c.startPosition);
+        f.Field("endPosition", c.endPosition);
+    });
+    registry.Register<::FadeEffect>("FadeEffect");
+    registry.Register<Rotate>("Rotate", [](Rotate& c, TemplateFields& f) { f.Field("speed", c.speed); });
+    registry.Register<Tarnwick::Effects::UIs::LocalMoveInScene>("LocalMoveInScene", [](Tarnwick::Effects::UIs::LocalMoveInScene& c, TemplateFields& f) {
+        f.Field("hidePosition", c.hidePosition);
+        f.Field("showPosition", c.showPosition);
+    });
+}
+
+void RegisterRendering(engine::ComponentRegistry& registry) {
+    using namespace Tarnwick::UI3d;
+    registry.Register<GradientBackground>("GradientBackground", [](GradientBackground& c, TemplateFields& f) {
+        f.Field("topColor", c.topColor);
+        f.Field("bottomColor", c.bottomColor);
+        f.Field("gradientLayer", c.gradientLayer);
+        HandleRef(f, "MeshFilter", c.MeshFilter);
+    });
+    registry.Register<CamRendImage>("CamRendImage", [](CamRendImage& c, TemplateFields& f) { f.Field("m_mat", c.m_mat); });
+    registry.Register<SpriteRendererShader>("SpriteRendererShader", [](SpriteRendererShader& c, TemplateFields& f) {
+        f.Field("ShaderName", c.ShaderName);
+    });
+    registry.Register<UIParticleSystemShader>("UIParticleSystemShader",
+                                              [](UIParticleSystemShader& c, TemplateFields& f) {
+                                                  f.Field("ShaderName", c.ShaderName);
+                                              });
+}
+
+}  // namespace
 
 void RegisterUiKitComponents(engine::ComponentRegistry& registry) {
     registry.Register<BackgroundCanvas>("BackgroundCanvas", BackgroundCanvasFields);
@@ -17,6 +182,11 @@ void RegisterUiKitComponents(engine::ComponentRegistry& registry) {
     registry.Register<Helpers::SafeAreaUI>("SafeAreaUI");
     registry.Register<::SceneSound>("SceneSound");
     registry.Register<ScreenOrientations::TarnwickEventTrigger>("TarnwickEventTrigger");
+    RegisterLabels(registry);
+    RegisterStates(registry);
+    RegisterPressFeedback(registry);
+    RegisterEffects(registry);
+    RegisterRendering(registry);
 }
 
 }  // namespace Tarnwick::UI::UIs

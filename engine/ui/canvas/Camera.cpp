@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/Camera.h"
 
-#include "engine/core/VisualChanges.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/VisualChanges.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
