@@ -10,7 +10,6 @@
 #include "ui_kit/UIFontLabel.h"
 #include "ui_kit/UIFontLabelBold.h"
 #include "ui_kit/UIImage.h"
-#include "ui_kit/UIRoundLabel.h"
 
 namespace Tarnwick::Localization {
 namespace {
@@ -19,7 +18,6 @@ using engine::TemplateFields;
 using UI::UIs::UIFontLabel;
 using UI::UIs::UIFontLabelBold;
 using UI::UIs::UIImage;
-using UI::UIs::UIRoundLabel;
 
 // A component reference kept as a handle.
 template <typename T>
@@ -56,12 +54,6 @@ void RegisterLocalizationComponents() {
     registry.Register<UIImage>("UIImage", [](UIImage& c, TemplateFields& f) {
         HandleRef(f, "_Image", c._Image);
         f.Field("ImagePath", c.ImagePath);
-    });
-    registry.Register<UIRoundLabel>("UIRoundLabel", [](UIRoundLabel& c, TemplateFields& f) {
-        HandleRef(f, "prefab_label", c.prefab_label);
-        f.Field("point", c.point);
-        f.Field("single_angle", c.single_angle);
-        f.Field("text", c.text);
     });
 }
 

@@ -38,6 +38,7 @@
 #include "ui_kit/UIRateStarItem.h"
 #include "ui_kit/UIRemainLabel.h"
 #include "ui_kit/UIRepeatButton.h"
+#include "ui_kit/UIRoundLabel.h"
 #include "ui_kit/UISelectable.h"
 #include "ui_kit/UIToggle.h"
 #include "ui_kit/XLongNumberUI.h"
@@ -58,6 +59,12 @@ void RegisterLabels(engine::ComponentRegistry& registry) {
     registry.Register<RichText>("RichText", [](RichText& c, TemplateFields& f) {
         HandleRef(f, "item_transform", c.item_transform);
         HandleRef(f, "content_transform", c.content_transform);
+    });
+    registry.Register<UIRoundLabel>("UIRoundLabel", [](UIRoundLabel& c, TemplateFields& f) {
+        HandleRef(f, "prefab_label", c.prefab_label);
+        f.Field("point", c.point);
+        f.Field("single_angle", c.single_angle);
+        f.Field("text", c.text);
     });
     registry.Register<LongNumberUI>("LongNumberUI");
     registry.Register<XLongNumberUI>("XLongNumberUI");

@@ -20,6 +20,7 @@
 #include "ui_kit/LocalizationRoundLabel.h"
 #include "ui_kit/UIFontLabel.h"
 #include "ui_kit/UIFontLabelBold.h"
+#include "ui_kit/UiKitComponents.h"
 
 #include <fstream>
 #include <iterator>
@@ -48,6 +49,7 @@ protected:
         LocalizationFixture::SetUp();
         engine::RegisterUiComponents();
         Tarnwick::Localization::RegisterLocalizationComponents();
+        Tarnwick::UI::UIs::RegisterUiKitComponents();  // the arc label
         Entries entries = Tables();
         // Fonts the fixed-metrics library takes; pictures for the localised image.
         entries[kLatin] = "true latin";
