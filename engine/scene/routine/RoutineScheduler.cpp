@@ -9,8 +9,9 @@ namespace engine {
 namespace {
 
 // Accumulated frame times are sums of doubles; a wait of 0.03 must not miss
-// its frame by one rounding step.
-constexpr double kTimeSlack = 1e-9;
+// its frame by one rounding step. Waits often come from float fields, and
+// 0.1f is 0.10000000149: a microsecond covers floats of up to 16 s.
+constexpr double kTimeSlack = 1e-6;
 
 }  // namespace
 

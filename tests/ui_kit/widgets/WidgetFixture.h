@@ -50,13 +50,18 @@ protected:
         engine::Screen::SetSize(540, 960);
     }
 
-    // Builds the template on the canvas; it must build without a warning.
+    // Builds the template on the canvas, its root named as written (so the
+    // driver finds it by that name); it must build without a warning.
     engine::GameObject* Build(std::string_view text) {
         engine::GameObject* go = loader.InstantiateText(text, canvas->transform());
         EXPECT_NE(go, nullptr);
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << text;
+        if (!go) return nullptr;
+        std::string name = go->name();
+        if (name.ends_with(kClone)) go->SetName(name.substr(0, name.size() - kClone.size()));
         return go;
     }
+    static constexpr std::string_view kClone = "(Clone)";
     static engine::GameObject* Child(engine::GameObject* root, std::string_view path) {
         engine::Transform* t = root->transform()->Find(path);
         EXPECT_NE(t, nullptr) << path;
