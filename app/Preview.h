@@ -12,7 +12,8 @@ class World;
 namespace spider::app {
 
 // One template alone on the reference canvas (1080 x 1920, scaled to the
-// window), with the loaded packs for its pictures, fonts and nested templates.
+// window), with the loaded packs for its pictures, fonts and nested
+// templates; a nested template's file beside the previewed one comes first.
 class Preview {
 public:
     // ErrorCode::Invalid, with a message that names the file, when the file

@@ -26,7 +26,8 @@ void GradientBackground::Awake() {
     gradientCam->SetDepth(camera->depth() - 1);
     gradientCam->SetCullingMask(layerBit);
     gradientCam->SetOrthographic(false);
-    gradientCam->SetFieldOfView(60);
+    // A hair under 60 degrees, so the plane's 0.577 (tan 30 is 0.57735) reaches the edges.
+    gradientCam->SetFieldOfView(59.9f);
 
     engine::GameObject* plane = engine::GameObject::Create(kPlane);
     plane->transform()->SetParent(parent, false);

@@ -14,6 +14,7 @@
 #include "ui_kit/FloatEffect.h"
 #include "ui_kit/GradientBackground.h"
 #include "ui_kit/ImageButton.h"
+#include "ui_kit/LabelsGallerySection.h"
 #include "ui_kit/LightButton.h"
 #include "ui_kit/LocalMoveInScene.h"
 #include "ui_kit/LongNumberUI.h"
@@ -69,6 +70,12 @@ void RegisterLabels(engine::ComponentRegistry& registry) {
     registry.Register<LongNumberUI>("LongNumberUI");
     registry.Register<XLongNumberUI>("XLongNumberUI");
     registry.Register<UIRemainLabel>("UIRemainLabel");
+    registry.Register<LabelsGallerySection>("LabelsGallerySection", [](LabelsGallerySection& c, TemplateFields& f) {
+        f.Field("markup", c.markup);
+        f.Field("countdown_seconds", c.countdown_seconds);
+        f.Field("booster_number", c.booster_number);
+        f.Field("stars", c.stars);
+    });
     registry.Register<Marquee>("Marquee", [](Marquee& c, TemplateFields& f) {
         f.Field("childs", c.childs);
         f.Field("duration", c.duration);

@@ -273,6 +273,26 @@ TEST_F(AppRunTest, PreviewRendersOneTemplateOnTheReferenceCanvas) {
     EXPECT_EQ(LinesWith(bad, "bad.prefab"), 1) << bad.err;
 }
 
+// A sample nests its sections, files beside it; a name with a folder in it
+// is left to the packs, which do not have it.
+TEST_F(AppRunTest, APreviewNestsTemplatesFromBesideItsFile) {
+    Write("section.prefab", R"({"name": "section", "rectTransform": {"sizeDelta": [400, 400]},
+                                 "components": [{"type": "Image", "color": "#C03030"}]})");
+    std::string file = Write("outer.prefab", R"({"name": "outer",
+        "rectTransform": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+        "components": [{"type": "Image", "color": "#203040"}],
+        "children": [{"template": "section.prefab"}, {"template": "../section.prefab"}]})");
+    std::string shot = Path("nested.png");
+    auto r = Run({"--offscreen", "--mute-device", "--preview", file, "--screenshot", shot});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto png = engine::PngFile::Load(shot);
+    ASSERT_TRUE(png);
+    const std::uint8_t* p = png->rgba.data() + (std::size_t(480) * 540 + 270) * 4;
+    EXPECT_NEAR(p[0], 0xC0, 8);
+    EXPECT_NEAR(p[1], 0x30, 8);
+    EXPECT_EQ(LinesWith(r, "../section.prefab"), 1) << r.err;
+}
+
 // The loader's lines are held while the preview loads: a template that builds
 // shows what it skipped, once each; one that does not gives one line.
 TEST_F(AppRunTest, APreviewThatBuildsShowsWhatItSkippedOnce) {

@@ -23,6 +23,42 @@ struct LiveMeshRenderers {
 
 bool Drawn(const Component* c) { return c->isActiveAndEnabled() && !c->IsDestroying(); }
 
+DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
+    return {a.position + (b.position - a.position) * t, Color::Lerp(a.color, b.color, t), {}};
+}
+
+// Keeps the part of a polygon on the inner side of one edge of the band.
+// `side(v)` is the signed distance inside (>= 0 inside).
+template <typename Side>
+std::vector<DrawVertex> ClipEdge(const std::vector<DrawVertex>& polygon, Side side) {
+    std::vector<DrawVertex> out;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const DrawVertex& a = polygon[i];
+        const DrawVertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = side(a), db = side(b);
+        if (da >= 0) out.push_back(a);
+        if ((da >= 0) != (db >= 0)) out.push_back(Between(a, b, da / (da - db)));
+    }
+    return out;
+}
+
+// A triangle cut to a band one screen wide around the screen: a plane far
+// bigger than the screen (a background) must not hand the renderer
+// coordinates it cannot raster. Colours follow the cut, as the renderer
+// would have blended them.
+void AddClipped(const DrawVertex (&triangle)[3], float width, float height, DrawCommand& cmd) {
+    std::vector<DrawVertex> polygon(std::begin(triangle), std::end(triangle));
+    polygon = ClipEdge(polygon, [width](const DrawVertex& v) { return v.position.x + width; });
+    polygon = ClipEdge(polygon, [width](const DrawVertex& v) { return 2 * width - v.position.x; });
+    polygon = ClipEdge(polygon, [height](const DrawVertex& v) { return v.position.y + height; });
+    polygon = ClipEdge(polygon, [height](const DrawVertex& v) { return 2 * height - v.position.y; });
+    if (polygon.size() < 3) return;
+    const auto first = static_cast<std::uint32_t>(cmd.vertices.size());
+    cmd.vertices.insert(cmd.vertices.end(), polygon.begin(), polygon.end());
+    for (std::uint32_t k = 1; k + 1 < polygon.size(); ++k)
+        for (std::uint32_t v : {first, first + k, first + k + 1}) cmd.indices.push_back(v);
+}
+
 }  // namespace
 
 void MeshRenderer::SetMaterial(MaterialPtr m) {
@@ -59,34 +95,35 @@ void MeshRenderer::Draw(const Camera& camera, DrawList& list) const {
     const Mesh* mesh = filter ? filter->mesh().get() : nullptr;
     if (!mesh) return;
     const Matrix4x4& m = transform()->localToWorldMatrix();
-    const float height = static_cast<float>(list.height);
-    std::vector<DrawVertex> vertices;
+    const auto width = static_cast<float>(list.width), height = static_cast<float>(list.height);
+    std::vector<DrawVertex> screen;
     std::vector<bool> inFront;
     for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
-        Vector3 screen = camera.WorldToScreenPoint(m.MultiplyPoint(mesh->vertices[i]));
+        Vector3 p = camera.WorldToScreenPoint(m.MultiplyPoint(mesh->vertices[i]));
         Color color = i < mesh->colors.size() ? mesh->colors[i] : Color::white();
-        vertices.push_back({{screen.x, height - screen.y}, color, {}});
-        inFront.push_back(camera.orthographic() || screen.z >= Camera::kNearClip);
+        screen.push_back({{p.x, height - p.y}, color, {}});
+        inFront.push_back(camera.orthographic() || p.z >= Camera::kNearClip);
     }
-    std::vector<std::uint32_t> indices;
-    const auto count = static_cast<int>(vertices.size());
+    DrawCommand cmd;
+    const auto count = static_cast<int>(screen.size());
     for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
         const int a = mesh->triangles[t], b = mesh->triangles[t + 1], c = mesh->triangles[t + 2];
         if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) continue;
         // A triangle reaching behind a perspective camera is left out whole.
         if (!inFront[std::size_t(a)] || !inFront[std::size_t(b)] || !inFront[std::size_t(c)]) continue;
-        for (int v : {a, b, c}) indices.push_back(static_cast<std::uint32_t>(v));
+        const DrawVertex triangle[3] = {screen[std::size_t(a)], screen[std::size_t(b)], screen[std::size_t(c)]};
+        AddClipped(triangle, width, height, cmd);
     }
-    if (indices.empty()) return;
-    DrawCommand& cmd = list.Add(DrawCommand::Kind::Mesh);
-    cmd.vertices = std::move(vertices);
-    cmd.indices = std::move(indices);
+    if (cmd.indices.empty()) return;
+    DrawCommand& out = list.Add(DrawCommand::Kind::Mesh);
+    out.vertices = std::move(cmd.vertices);
+    out.indices = std::move(cmd.indices);
     const RenderMode mode = material_ ? material_->renderMode() : RenderMode::VertexColor;
-    cmd.blend = mode == RenderMode::Additive ? BlendMode::Additive
+    out.blend = mode == RenderMode::Additive ? BlendMode::Additive
                 : mode == RenderMode::Multiply ? BlendMode::Multiply
                                                : BlendMode::Alpha;
-    cmd.grayscale = mode == RenderMode::Grayscale;
-    cmd.source = UiRenderService::PathOf(transform());
+    out.grayscale = mode == RenderMode::Grayscale;
+    out.source = UiRenderService::PathOf(transform());
 }
 
 }  // namespace engine

@@ -11,7 +11,8 @@ struct DrawList;
 // Draws the mesh of its object's MeshFilter through every enabled camera
 // whose culling mask holds the object's layer, cameras by depth, all of it
 // under the canvases (a scene behind the interface). The material's shader
-// picks the blend; the mesh always shows its vertex colours.
+// picks the blend; the mesh always shows its vertex colours. Triangles are
+// cut to a band one screen wide around the screen, so far bigger meshes draw.
 class MeshRenderer : public Component {
 public:
     const MaterialPtr& material() const { return material_; }

@@ -105,6 +105,34 @@ TEST_F(MeshRendererTest, ACorruptMeshDrawsOnlyItsWholeTriangles) {
     EXPECT_EQ(list.commands[0].vertices[2].color, Color::white());
 }
 
+// A triangle far past the screen is cut to the band one screen wide around
+// it; the colour at a cut is the blend the renderer would have drawn there.
+TEST_F(MeshRendererTest, HugeTrianglesAreCutToABandAroundTheScreen) {
+    MakeCamera("eye", 0, -1);
+    auto* go = GameObject::Create("wide");
+    auto mesh = std::make_shared<Mesh>();
+    // Orthographic, 100 pixels a unit, centred: x from -10000 to +10000 pixels off centre.
+    mesh->vertices = {{-100, 0, 1}, {100, 0, 1}, {100, 1, 1}};
+    mesh->colors = {Color::black(), Color::white(), Color::white()};
+    mesh->triangles = {0, 1, 2};
+    go->AddComponent<MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<MeshRenderer>();
+    const DrawList& list = Frame();
+    ASSERT_EQ(list.commands.size(), 1u);
+    const DrawCommand& cmd = list.commands[0];
+    for (const DrawVertex& v : cmd.vertices) {
+        EXPECT_GE(v.position.x, -1080);
+        EXPECT_LE(v.position.x, 2160);
+    }
+    // Along the bottom edge x = 540 + 100 u (u in -100..100): the left cut at
+    // x = -1080 lies 8380 / 20000 of the way from black to white.
+    auto left = std::find_if(cmd.vertices.begin(), cmd.vertices.end(),
+                             [](const DrawVertex& v) { return v.position.x == -1080 && v.position.y == 960; });
+    ASSERT_NE(left, cmd.vertices.end());
+    EXPECT_NEAR(left->color.r, 8380.0f / 20000, 1e-3f);
+    EXPECT_EQ(cmd.indices.size() % 3, 0u);
+}
+
 // The copies lie where each outline puts them, under the original.
 TEST_F(MeshRendererTest, CircleAndBoxOutlinesCopyTheMeshAroundIt) {
     auto* canvas = MakeCanvas("c");

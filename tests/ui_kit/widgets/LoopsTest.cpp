@@ -176,17 +176,23 @@ TEST_F(LoopsTest, TheGradientFillsTheScreenBehindTheScene) {
     Step();
     engine::UiRenderService::Of(*world).SetRenderer(nullptr);
     ASSERT_FALSE(renderer.last.commands.empty());
+    // The plane is far wider than the screen; what is drawn is cut to a band
+    // one screen wide around it, its colours still blending top to bottom.
     const engine::DrawCommand& mesh = renderer.last.commands.front();
-    ASSERT_EQ(mesh.vertices.size(), 4u);
-    EXPECT_EQ(mesh.indices, (std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2}));
-    const engine::Color top = *engine::ParseHtmlColor("#2B8ED6");
-    for (int v : {0, 1}) {
-        EXPECT_NEAR(mesh.vertices[v].position.y, 0, 2) << v;
-        EXPECT_EQ(mesh.vertices[v].color, top) << v;
+    EXPECT_EQ(mesh.source, "canvas/stage/Gradient Plane");
+    const engine::Color top = *engine::ParseHtmlColor("#2B8ED6"), bottom = *engine::ParseHtmlColor("#FFF8EC");
+    float minX = 1e9f, maxX = -1e9f;
+    for (const engine::DrawVertex& v : mesh.vertices) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        EXPECT_GE(v.position.y, -2);
+        EXPECT_LE(v.position.y, 1922);
+        const engine::Color want = engine::Color::Lerp(top, bottom, v.position.y / 1920);
+        EXPECT_NEAR(v.color.r, want.r, 2e-3f) << v.position.y;
+        EXPECT_NEAR(v.color.b, want.b, 2e-3f) << v.position.y;
     }
-    for (int v : {2, 3}) EXPECT_NEAR(mesh.vertices[v].position.y, 1920, 2) << v;
-    EXPECT_LT(mesh.vertices[0].position.x, 0);
-    EXPECT_GT(mesh.vertices[1].position.x, 1080);
+    EXPECT_NEAR(minX, -1080, 0.01f);
+    EXPECT_NEAR(maxX, 2 * 1080, 0.01f);
     // A later colour change gives the plane a new mesh.
     auto* gradient = Child(stage, "scene_camera")->GetComponent<GradientBackground>();
     const engine::Mesh* before = plane->GetComponent<engine::MeshFilter>()->mesh().get();
