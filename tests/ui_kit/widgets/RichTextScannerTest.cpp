@@ -1,8 +1,11 @@
 // The rich-text markup read into the children it lays out, as one table.
 #include "ui_kit/RichTextScanner.h"
 
+#include "engine/core/Random.h"
+
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,32 @@ TEST(RichTextScannerTest, ManyUnclosedTagsAreText) {
     std::vector<RichTextPiece> pieces = RichTextScanner::Scan(markup);
     ASSERT_EQ(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].text, markup);
+}
+
+// The patterns themselves as the judge, on short texts only (std::regex
+// recurses on long ones, which is why the game does not use it): the tags
+// found are exactly the matches, in order.
+TEST(RichTextScannerTest, FindsWhatThePatternsMatch) {
+    const std::regex label("<label=[^<]*>[^>]*</label>"), img("<img=[^<]*>");
+    const char* parts[] = {"<label=", "</label>", "<img=", ">", "<", " ", "\n", "a", "gold", ">>", "/"};
+    engine::Random random(2024);
+    auto spans = [](const std::vector<RichTextScanner::Tag>& tags) {
+        std::vector<std::pair<std::size_t, std::size_t>> out;
+        for (const auto& t : tags) out.emplace_back(t.begin, t.end);
+        return out;
+    };
+    auto matches = [](const std::string& text, const std::regex& pattern) {
+        std::vector<std::pair<std::size_t, std::size_t>> out;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+            out.emplace_back(std::size_t(it->position()), std::size_t(it->position() + it->length()));
+        return out;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        std::string text;
+        for (int n = random.Range(0, 16); n > 0; --n) text += parts[random.Range(0, 11)];
+        ASSERT_EQ(spans(RichTextScanner::LabelTags(text)), matches(text, label)) << text;
+        ASSERT_EQ(spans(RichTextScanner::ImageTags(text)), matches(text, img)) << text;
+    }
 }
 
 }  // namespace
