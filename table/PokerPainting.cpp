@@ -55,6 +55,10 @@ void Show(engine::Image* image, bool shown) {
     if (image) image->gameObject()->SetActive(shown);
 }
 
+void Show(const Poker& card, const char* name, bool shown) {
+    if (engine::Transform* node = card.transform()->FindChild(name)) node->gameObject()->SetActive(shown);
+}
+
 void Place(engine::Image* image, engine::Vector2 at, engine::Vector2 size) {
     if (!image) return;
     auto* rect = image->gameObject()->rectTransform();
@@ -176,16 +180,15 @@ void Poker::Set_Poker_Texture(bool /*is_fa*/) {
     engine::Image* back = Part(*this, kPokerBack);
     if (back) back->SetSprite(sprite);
     Show(back, true);
-    for (const char* part : {kNumber, kSmallVariety, kBigVariety, kMask, kShadow}) Show(Part(*this, part), false);
+    for (const char* part : {kNumber, kSmallVariety, kBigVariety, kMask, kShadow}) Show(*this, part, false);
 }
 
 void Poker::Set_Is_Can_Select(bool isSelect) {
     is_can_select = isSelect;
     engine::Image* mask = Part(*this, kMask);
-    if (!mask) return;
-    if (is_face && !mask->sprite())
+    if (mask && is_face && !mask->sprite())
         mask->SetSprite(Sprite(kFrontsFolder + Spider::ThemeData::Instance().FrontType.name + "/bg_05.png"));
-    Show(mask, is_face && !isSelect);
+    Show(*this, kMask, is_face && !isSelect);
 }
 
 void Poker::Set_Poker_Face_Select(bool IsFace, bool CanSelect) {
