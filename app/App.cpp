@@ -27,6 +27,9 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
+#include "menus/MenuComponents.h"
+#include "progression/ProgressionComponents.h"
+#include "table/TableComponents.h"
 #include "ui_kit/UiKitComponents.h"
 #include "ui_kit/LocalizationComponents.h"
 
@@ -79,6 +82,9 @@ int App::RegisterComponents() {
     Tarnwick::UI::UIs::RegisterUiKitComponents();
     Tarnwick::Helpers::RegisterFrameworkComponents();
     Tarnwick::Localization::RegisterLocalizationComponents();
+    RegisterTableComponents();
+    RegisterProgressionComponents();
+    RegisterMenuComponents();
     return kExitDone;
 }
 

@@ -32,17 +32,22 @@ engine::TemplatePtr LoaderAssetResolver::FindTemplate(const std::string& name) {
     return LoaderHelper::GetAsset<engine::Template>(name);
 }
 
-// Fonts come in packs only. A name no pack holds a font for is left to the
-// font library, which says so once when a label is set in it.
+// A name no asset holds a font for is left to the font library, which says
+// so once when a label is set in it.
 std::string LoaderAssetResolver::FontName(const std::string& name) {
-    engine::World* world = engine::World::CurrentOrNull();
-    if (name.empty() || !world) return name;
-    engine::FontLibrary& fonts = engine::UiSystem::Of(*world).fonts();
-    if (fonts.Has(name)) return name;
+    if (engine::World* world = engine::World::CurrentOrNull()) RegisterFont(*world, name);
+    return name;
+}
+
+bool LoaderAssetResolver::RegisterFont(engine::World& world, const std::string& name) {
+    if (name.empty()) return false;
+    engine::FontLibrary& fonts = engine::UiSystem::Of(world).fonts();
+    if (fonts.Has(name)) return true;
+    // Fonts come in packs only.
     std::vector<std::string> packs;
     for (const auto& pack : engine::PackRegistry::Global().All()) packs.push_back(pack->name());
-    if (auto font = LoaderHelper::GetAsset<engine::Font>(packs, name)) fonts.Register(name, font->bytes());
-    return name;
+    const auto font = LoaderHelper::GetAsset<engine::Font>(packs, name);
+    return font && fonts.Register(name, font->bytes());
 }
 
 }  // namespace Tarnwick::Helpers

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class World;
+}
+
 namespace Tarnwick::Helpers {
 
 // What a template names (pictures, nested templates, sounds, materials)
@@ -18,6 +22,10 @@ public:
     engine::AudioClipPtr FindAudioClip(const std::string& name) override;
     engine::TemplatePtr FindTemplate(const std::string& name) override;
     std::string FontName(const std::string& name) override;
+
+    // The one way a font reaches a world's font library: the font asset of
+    // that name, registered unless the library has it. False when neither.
+    static bool RegisterFont(engine::World& world, const std::string& name);
 };
 
 }  // namespace Tarnwick::Helpers

@@ -14,4 +14,9 @@
 
 struct StatisticsData {
     SPIDER_RECORD(STATISTICS_DATA_FIELDS)
+
+    // The statistics screen's reset: the counters of this kind start again,
+    // the lifetime win count stays. Best time and fewest moves become the
+    // largest number, so the next win replaces them.
+    void RestData();
 };

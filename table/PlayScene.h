@@ -1,0 +1,12 @@
+#pragma once
+#include "framework/BaseScene.h"
+
+// The table scene, open on the default stack for the whole run. For now it is
+// the screen alone: the cards and their play come with the table itself.
+class PlayScene : public Tarnwick::ScenesManager::BaseScene {
+public:
+    static constexpr const char* kTemplateName = "play_scene.prefab";
+
+    // The live table scene, or none.
+    static PlayScene* Get();
+};
