@@ -9,4 +9,10 @@ public:
 
     // The live table scene, or none.
     static PlayScene* Get();
+
+    // The table's start-up, right after the start-up sequence opened it.
+    // For now there is no table to deal or restore.
+    void OnStart() {}
+    // Saves the table into the player record. For now there is no table.
+    void Poker_Save() {}
 };
