@@ -208,7 +208,7 @@ int App::LoadPreview() {
 
 // The game's first scene, before the loop: a first pack that does not load
 // ends the program with its own code rather than a frame that never changes.
-// The game's start-up then runs in the loop's frames, from the first on.
+// The game's start-up goes on in the loop's frames.
 int App::RunSplash() {
     if (preview_ || RunFirstScene(*world_)) return kExitDone;
     Say("the first packs in " + packFolder_ + " do not all load (the log says which)");

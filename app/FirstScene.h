@@ -10,7 +10,8 @@ namespace spider::app {
 // way to the game's root object. Runs it in frames of `world` that take no
 // time until the splash is gone; false (the log says which pack) when the
 // packs do not load within those frames. The root's application object
-// starts in the next frame.
+// starts in the next start pass, which may come in those frames too: the
+// start-up sequence then begins before the loop's first frame.
 bool RunFirstScene(engine::World& world);
 
 }  // namespace spider::app
