@@ -1,11 +1,12 @@
 #include "app/App.h"
 
 #include "app/Backend.h"
+#include "app/FirstScene.h"
 #include "app/GameLoop.h"
 #include "app/HouseAdPanel.h"
 #include "app/Messages.h"
 #include "app/Preview.h"
-#include "app/ShippedAssets.h"
+#include "app/ShippedPacks.h"
 #include "app/UiConnection.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -25,7 +26,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/GameData.h"
+#include "framework/LoaderHelper.h"
 #include "menus/MenuComponents.h"
 #include "progression/ProgressionComponents.h"
 #include "table/TableComponents.h"
@@ -67,9 +68,8 @@ int App::Start() {
     using Step = int (App::*)();
     for (Step step : {&App::RegisterComponents, &App::FindPacks, &App::SeedRandom, &App::MakeScratchFolder,
                       &App::OpenPlatform, &App::OpenWorld, &App::LoadScript, &App::OpenBackend, &App::LinkUi,
-                      &App::OpenShippedAssets, &App::OpenAdPanel, &App::LoadPreview,
-                      // GameStartup's step goes here, where its member is declared.
-                      &App::OpenPlayerRecord, &App::MakeLoop}) {
+                      &App::LoadPreviewPacks, &App::OpenAdPanel, &App::LoadPreview, &App::RunSplash,
+                      &App::MakeLoop}) {
         if (int code = (this->*step)()) return code;
     }
     return kExitDone;
@@ -88,8 +88,8 @@ int App::RegisterComponents() {
 }
 
 int App::FindPacks() {
-    packFolder_ = ShippedAssets::ShippedFolder();
-    if (ShippedAssets::Found(packFolder_)) return kExitDone;
+    packFolder_ = ShippedPackFolder();
+    if (HasShippedPacks(packFolder_)) return kExitDone;
     Say("no shipped packs in " + packFolder_ + "; the program looks beside itself, then in ../share/" +
         std::string(engine::BuildInfo::kIdentifier));
     return kExitNoPacks;
@@ -178,13 +178,17 @@ int App::LinkUi() {
     return kExitDone;
 }
 
-int App::OpenShippedAssets() {
-    shipped_ = std::make_unique<ShippedAssets>(packFolder_, backend_->fonts());
-    return kExitDone;
+// A preview may show any template: every shipped pack is loaded for it.
+int App::LoadPreviewPacks() {
+    if (options_.preview.empty() || LoadShippedPacks(*world_)) return kExitDone;
+    Say("the shipped packs in " + packFolder_ + " do not all load (the log says which)");
+    return kExitNoPacks;
 }
 
 int App::OpenAdPanel() {
-    adPanel_ = std::make_unique<HouseAdPanel>(*world_, *shipped_, shipped_->FindTemplate(HouseAdPanel::kTemplateName));
+    using Tarnwick::Helpers::LoaderHelper;
+    adPanel_ = std::make_unique<HouseAdPanel>(
+        *world_, assets_, [] { return LoaderHelper::GetAsset<engine::Template>(HouseAdPanel::kTemplateName); });
     adView_.state = &platform_->adPresenter();
     adView_.state->SetView(adPanel_.get());
     return kExitDone;
@@ -192,7 +196,7 @@ int App::OpenAdPanel() {
 
 int App::LoadPreview() {
     if (options_.preview.empty()) return kExitDone;
-    auto loaded = Preview::Load(*world_, options_.preview, *shipped_);
+    auto loaded = Preview::Load(*world_, options_.preview, assets_);
     if (!loaded) {
         // The message names the file already.
         Say("--preview: " + loaded.error().message);
@@ -202,11 +206,13 @@ int App::LoadPreview() {
     return kExitDone;
 }
 
-// Stand-in for the game's start-up, which replaces it: the player record is
-// read (or a fresh one made, an unreadable one kept aside) before the first frame.
-int App::OpenPlayerRecord() {
-    GameData::Get();
-    return kExitDone;
+// The game's first scene, before the loop: a first pack that does not load
+// ends the program with its own code rather than a frame that never changes.
+// The game's start-up goes on in the loop's frames.
+int App::RunSplash() {
+    if (preview_ || RunFirstScene(*world_)) return kExitDone;
+    Say("the first packs in " + packFolder_ + " do not all load (the log says which)");
+    return kExitNoPacks;
 }
 
 int App::MakeLoop() {
@@ -251,8 +257,6 @@ int App::Run() {
 // and the screenshot. Everything runs even when one fails.
 int App::Finish() {
     int exitCode = kExitDone;
-    // Stand-in for the start-up's quit hook: the record goes into the settings saved next.
-    GameData::Get().FlushData();
     if (auto saved = platform_->settings().Save(); !saved) {
         Say("the settings were not saved: " + saved.error().message);
         exitCode = kExitFailed;

@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/ScratchFolder.h"
 #include "engine/core/Clock.h"
+#include "framework/LoaderAssetResolver.h"
 
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@ class Backend;
 class GameLoop;
 class HouseAdPanel;
 class Preview;
-class ShippedAssets;
 
 // The process's exit codes, as --help and the README list them.
 enum ExitCode : int {
@@ -57,10 +57,10 @@ private:
     int LoadScript();
     int OpenBackend();
     int LinkUi();
-    int OpenShippedAssets();
+    int LoadPreviewPacks();
     int OpenAdPanel();
     int LoadPreview();
-    int OpenPlayerRecord();  // stand-in for GameStartup
+    int RunSplash();
     int MakeLoop();
     void BeforeFrame();
     void AfterFrame();
@@ -80,13 +80,15 @@ private:
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::InputScriptPlayer> script_;
     std::unique_ptr<Backend> backend_;
-    // The UI connection (draw lists and fonts to the back-end) keeps nothing of its own.
-    std::unique_ptr<ShippedAssets> shipped_;
+    // The UI connection (draw lists and fonts to the back-end) keeps nothing
+    // of its own; the packs stay loaded in the asset lookup until the end.
+    // What the app's own screens name comes through it.
+    Tarnwick::Helpers::LoaderAssetResolver assets_;
     std::unique_ptr<HouseAdPanel> adPanel_;
     AdView adView_;
     std::unique_ptr<Preview> preview_;
-    // GameStartup goes here: the game's own start-up (its packs, the root
-    // template, the start-up sequence), after the app's parts, before the loop.
+    // The game itself lives in the world: its first scene (the splash) runs
+    // before the loop, its start-up sequence in the loop's first frames.
     std::unique_ptr<GameLoop> loop_;
 };
 

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/ShippedAssets.h"
+#include "app/ShippedPacks.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -146,14 +146,14 @@ std::string Usage() {
            "  data folder          " + engine::Log::Printable(engine::DataFolder::Resolve("")) + "\n"
            "                       ($XDG_DATA_HOME/" + engine::DataFolder::kFolderName + ", else ~/.local/share/" +
            engine::DataFolder::kFolderName + ")\n"
-           "  shipped packs        " + engine::Log::Printable(ShippedAssets::ShippedFolder()) + " (beside the program)\n"
+           "  shipped packs        " + engine::Log::Printable(ShippedPackFolder()) + " (beside the program)\n"
            "\n"
            "exit codes:\n"
            "  0  done\n"
            "  1  failed while running (the settings or the screenshot not written, the data folder in use)\n"
            "  2  bad command line, input script or preview file\n"
            "  3  no display for a window\n"
-           "  4  the shipped packs are missing\n";
+           "  4  the shipped packs are missing or do not load\n";
 }
 
 }  // namespace spider::app

@@ -1,7 +1,6 @@
 #include "app/Preview.h"
 
 #include "app/Messages.h"
-#include "app/ShippedAssets.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -13,7 +12,7 @@
 namespace spider::app {
 
 engine::Result<std::unique_ptr<Preview>> Preview::Load(engine::World& world, const std::string& templateFile,
-                                                       ShippedAssets& assets) {
+                                                       engine::AssetResolver& assets) {
     // The template loader says why only in its log, naming the file.
     HeldLog log;
     auto fail = [&](const char* otherwise) {

@@ -1,10 +1,11 @@
 // Start-up of the game with every shipped pack: the whole program until its
 // first frame is shown (and its peak memory), and the pack opening alone.
-#include "app/ShippedAssets.h"
+#include "ShippedPackSetup.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "engine/render/sdl/TtfFontLibrary.h"
+#include "engine/scene/World.h"
+#include "framework/LoaderHelper.h"
 #include "engine/storage/Files.h"
 
 #include <benchmark/benchmark.h>
@@ -115,14 +116,15 @@ void BM_PreviewStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PreviewStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// Opening every shipped pack and finding one template in them, in process.
+// Loading every shipped pack through the asset lookup and finding one
+// template in them, in process.
 void BM_OpenShippedPacks(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
-    engine::TtfFontLibrary fonts;
-    const std::string folder = (BuildFolder() / "Vospel-GooglePlay").string();
+    ShippedPackSetup packs(BuildFolder().string());
     for (auto _ : state) {
-        spider::app::ShippedAssets assets(folder, fonts);
-        auto found = assets.FindTemplate("house_ad.prefab");
+        engine::World world;
+        if (!packs.Load(world)) state.SkipWithError("the shipped packs do not load");
+        auto found = Tarnwick::Helpers::LoaderHelper::GetAsset<engine::Template>("house_ad.prefab");
         if (!found) state.SkipWithError("no house_ad.prefab in the shipped packs");
         benchmark::DoNotOptimize(found);
     }

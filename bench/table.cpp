@@ -3,7 +3,7 @@
 // pile bases) and the largest shipped template, with the shipped packs,
 // built by the UI and drawn offscreen by the SDL renderer.
 #include "app/Preview.h"
-#include "app/ShippedAssets.h"
+#include "ShippedPackSetup.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/window/Screen.h"
@@ -18,6 +18,7 @@
 #include "engine/ui/canvas/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "framework/LoaderAssetResolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,7 +66,8 @@ const std::string kPacks = SPIDER_PACK_DIR;
 struct Scene {
     World world;
     TtfFontLibrary fonts;
-    std::unique_ptr<spider::app::ShippedAssets> shipped;
+    Tarnwick::Helpers::LoaderAssetResolver assets;
+    ShippedPackSetup packs{std::string(kPacks).substr(0, std::string(kPacks).rfind('/'))};
     std::unique_ptr<spider::app::Preview> preview;
     std::unique_ptr<OffscreenTarget> target;
     std::unique_ptr<Window> window;
@@ -89,8 +91,12 @@ struct Scene {
         Screen::SetSize(renderer->Area().width, renderer->Area().height);
         UiSystem::Of(world).SetFontLibrary(&fonts);
         UiRenderService::Of(world).SetRecordSources(false);
-        shipped = std::make_unique<spider::app::ShippedAssets>(kPacks, fonts);
-        auto loaded = spider::app::Preview::Load(world, file, *shipped);
+        if (!packs.Load(world)) {
+            error = "the shipped packs do not load";
+            renderer.reset();
+            return;
+        }
+        auto loaded = spider::app::Preview::Load(world, file, assets);
         if (!loaded) {
             renderer.reset();
             Fail(loaded.error());

@@ -41,7 +41,9 @@ Routine DelayBehaviour::StartWebRequest(engine::HttpRequest request,
     auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
     engine::Platform::Current().http().Send(std::move(request),
                                             [answer](const engine::HttpResponse& r) { *answer = r; });
-    co_await engine::WaitUntil([answer] { return answer->has_value(); });
+    // A named wait: GCC 12 destroys some temporaries of a co_await operand twice.
+    YieldInstruction arrived = engine::WaitUntil([answer] { return answer->has_value(); });
+    co_await arrived;
     if (callAction) callAction(**answer);
 }
 
@@ -49,9 +51,10 @@ Routine DelayBehaviour::StartWebRequest(
     engine::HttpRequest request,
     std::function<void(const engine::HttpRequest&, const engine::HttpResponse&)> callAction) {
     engine::HttpRequest sent = request;
-    co_await StartWebRequest(std::move(request), [&sent, &callAction](const engine::HttpResponse& r) {
+    Routine sending = StartWebRequest(std::move(request), [&sent, &callAction](const engine::HttpResponse& r) {
         if (callAction) callAction(sent, r);
     });
+    co_await std::move(sending);
 }
 
 }  // namespace Tarnwick::Helpers

@@ -1,17 +1,20 @@
 #include "framework/LoaderHelper.h"
 
 #include "engine/assets/AssetPack.h"
+#include "engine/assets/AssetPackManifest.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/PackRegistry.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/BuildInfo.h"
 #include "engine/platform/Platform.h"
-#include "engine/storage/Files.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "framework/FileHelper.h"
+#include "framework/tasks/AssetBundleTask.h"
+#include "ui_kit/PlatformHelper.h"
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace Tarnwick::Helpers {
 
@@ -43,16 +46,6 @@ std::shared_ptr<void> FromSameFile(engine::AssetPack& pack, const std::string& n
     for (const auto& entry : pack.GetAllAssetNames())
         if (FileHelper::IsSameFile(entry, name)) return pack.LoadEntry(entry, type);
     return nullptr;
-}
-
-// A name from a caller or a list that becomes a file below a folder: a file
-// name only, so it cannot lead out of that folder.
-bool IsPlainName(const std::string& name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-std::string PackPath(const std::string& folder, const std::string& bundle) {
-    return folder + "/" + engine::BuildInfo::kPackRoot + "/" + bundle;
 }
 
 }  // namespace
@@ -104,37 +97,29 @@ void LoaderHelper::UnloadAsset(const std::string& fileName, bool /*unloadAllLoad
 
 void LoaderHelper::LoadBundles(const std::vector<std::string>& bundles, const std::function<void()>& callAction) {
     if (bundles.empty()) return;
-    bool all = true;
-    for (const auto& bundle : bundles) all = LoadBundle(bundle) && all;
-    if (all && callAction) callAction();
+    // Shared by the listeners of every task of this call; the callback runs once.
+    auto pending = std::make_shared<std::function<void()>>(callAction);
+    auto listener = [bundles, pending](Tasks::BaseTask* task, const std::shared_ptr<engine::AssetPack>& pack) {
+        if (pack) engine::Object::Destroy(task->gameObject());
+        if (!*pending || !std::all_of(bundles.begin(), bundles.end(), IsLoaded)) return;
+        const auto call = std::exchange(*pending, nullptr);
+        call();
+    };
+    for (const auto& bundle : bundles) {
+        // A file below the pack folders: a plain name cannot lead out of them.
+        if (!engine::AssetPackManifest::IsPlainPackName(bundle)) {
+            engine::Log::Warning("pack name refused (not a plain file name): " + engine::Log::Printable(bundle));
+            continue;
+        }
+        const std::string path = Platform::PlatformHelper::GetBundleRootPath() + "/" + bundle;
+        if (auto* task = Tasks::AssetBundleTask::Create(path, Tasks::DownloadStyle::ReadOrDownload))
+            task->AddListener(listener);
+    }
 }
 
 bool LoaderHelper::IsLoaded(const std::string& bundle) {
     for (const auto& pack : engine::PackRegistry::Global().All())
         if (FileHelper::IsSameFile(pack->name(), bundle)) return true;
-    return false;
-}
-
-bool LoaderHelper::LoadBundle(const std::string& bundle) {
-    if (IsLoaded(bundle)) return true;
-    if (!IsPlainName(bundle)) {
-        engine::Log::Warning("pack name refused (not a plain file name): " + bundle);
-        return false;
-    }
-    for (const auto& folder : {engine::Application::persistentDataPath(), engine::Application::streamingAssetsPath()}) {
-        const std::string path = PackPath(folder, bundle);
-        if (folder.empty() || !engine::Files::Exists(path)) continue;
-        if (auto pack = engine::AssetPack::LoadFromFile(path)) return engine::PackRegistry::Global().Add(pack);
-        engine::Log::Warning("pack does not load: " + path);
-    }
-    return DownloadBundleStandIn(bundle);
-}
-
-bool LoaderHelper::DownloadBundleStandIn(const std::string& bundle) {
-    engine::Log::Warning("pack " + bundle + " is neither loaded nor in " +
-                         PackPath(engine::Application::persistentDataPath(), bundle) + " nor in " +
-                         PackPath(engine::Application::streamingAssetsPath(), bundle) +
-                         ", and packs are not fetched yet");
     return false;
 }
 

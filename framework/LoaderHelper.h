@@ -44,16 +44,14 @@ public:
     // stay valid either way: whoever holds one shares it.
     static void UnloadAsset(const std::string& fileName, bool unloadAllLoadedObjects);
 
-    // Loads each named pack (plain file names below the pack root) and calls
-    // back once when all are loaded. Never with an empty list; never while a
-    // pack can be neither read nor fetched.
+    // Loads each named pack (plain file names below the pack root) through
+    // its pack task (loaded, else the data folder, the shipped files, the
+    // content server) and calls back once when all are loaded. Never with an
+    // empty list; never while a pack can be neither read nor fetched.
     static void LoadBundles(const std::vector<std::string>& bundles, const std::function<void()>& callAction);
 
 private:
-    static bool LoadBundle(const std::string& bundle);
     static bool IsLoaded(const std::string& bundle);
-    // Where a fetched pack would come from; the content download fills it in.
-    static bool DownloadBundleStandIn(const std::string& bundle);
 };
 
 }  // namespace Tarnwick::Helpers

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/canvas/Text.h"
+#include "framework/LoaderAssetResolver.h"
 #include "framework/LoaderHelper.h"
 #include "ui_kit/LocalizationHelper.h"
 
@@ -18,9 +19,7 @@ std::string LanguageFonts::Current() {
 
 bool LanguageFonts::Register(engine::World& world, const std::string& name) {
     if (name.empty()) return false;
-    engine::FontLibrary& fonts = engine::UiSystem::Of(world).fonts();
-    if (fonts.Has(name)) return true;
-    if (auto font = Helpers::LoaderHelper::GetAsset<engine::Font>(name)) return fonts.Register(name, font->bytes());
+    if (Helpers::LoaderAssetResolver::RegisterFont(world, name)) return true;
     static std::set<std::string, std::less<>> reported;
     if (reported.insert(name).second) engine::Log::Warning("no font asset '" + name + "'; labels keep their font");
     return false;

@@ -57,6 +57,8 @@ Platform& Platform::Current() {
 
 void Platform::SetResources(std::unique_ptr<BuiltinResources> resources) { parts_.resources = std::move(resources); }
 
+void Platform::SetHttp(std::unique_ptr<HttpClient> http) { parts_.http = std::move(http); }
+
 void Platform::SetCurrent(Platform* platform) { g_current = platform; }
 
 void Platform::Update(double unscaledDeltaSeconds) { parts_.ads->Update(unscaledDeltaSeconds); }

@@ -62,6 +62,9 @@ public:
     BuiltinResources& resources() { return *parts_.resources; }
     // Tests give a scripted set the built-in resources of a folder of their own.
     void SetResources(std::unique_ptr<BuiltinResources> resources);
+    // Tests give a scripted set a web client of their own (a real one, for a
+    // server on this machine).
+    void SetHttp(std::unique_ptr<HttpClient> http);
 
     // Advances the timed stand-ins (house ads) by one frame's real time.
     void Update(double unscaledDeltaSeconds);
