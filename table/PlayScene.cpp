@@ -99,6 +99,8 @@ void PlayScene::OnStart() {
     update_particle(false);
     AddListener(this, [this](const std::string& state, BaseScene*) {
         if (state == BaseScene::Opened) StartOrResume();
+        // A closed table is destroyed next, hidden by its effect first.
+        if (state == BaseScene::Closed) ParkCardViews();
     });
     table.moveBack_Region = GameConfig::Move_Region_Vertical_Beimian_Offset;
     gameControl = this;
@@ -293,10 +295,15 @@ void PlayScene::OnApplicationPause(bool paused) {
 void PlayScene::OnApplicationQuit() { SaveOnLeaving(); }
 
 void PlayScene::OnDisable() {
+    // A table only hidden (under a screen's effect) keeps its cards.
+    if (IsDestroying()) ParkCardViews();
+}
+
+void PlayScene::ParkCardViews() {
     // The card views outlive the table: a new table takes them from the pool.
     auto pool = Tarnwick::Helpers::ObjectsHelper<engine::Transform>::Get();
     for (const auto& card : table.poker_list)
-        if (Poker* c = card.get()) pool->DestroyObject(c->transform());
+        if (Poker* c = card.get(); c && !c->IsDestroying()) pool->DestroyObject(c->transform());
 }
 
 void PlayScene::OnDestroy() {

@@ -139,6 +139,8 @@ public:
     void AutoHintStep(float deltaTime);
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    // A table going away (closed, or destroyed) parks its card views in the
+    // view pool for the next one.
     void OnDisable() override;
 
 protected:
@@ -154,6 +156,7 @@ private:
     void LayOutColumns();
     void EndDeals();
     void SaveOnLeaving();
+    void ParkCardViews();
     bool Shown(const engine::Handle<engine::Transform>& node) const;
 
     bool started_ = false;

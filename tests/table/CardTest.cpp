@@ -118,6 +118,16 @@ TEST_F(TableFixture, FlipTurnsOnlyAFaceDownCardEdgeOnAndBackInTwoTenths) {
     EXPECT_FALSE(card->isFliping);
 }
 
+TEST_F(TableFixture, ANewGameStoppingAFlipLeavesTheCardTakingTaps) {
+    ASSERT_TRUE(table->Create_Poker());
+    Poker* card = table->PokerAt(0);
+    card->FlipPoker(true);
+    world->Step(0.05);
+    table->Set_Poker_Init_Position();
+    EXPECT_FALSE(card->isFliping);
+    EXPECT_EQ(card->transform()->localScale().x, 1.0f);
+}
+
 TEST_F(TableFixture, TemplatesCarryTheCardsWithTheirLinks) {
     RegisterTableComponents();
     engine::TemplateLoader loader;

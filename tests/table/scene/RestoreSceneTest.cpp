@@ -7,6 +7,7 @@
 
 #include "framework/GameData.h"
 #include "framework/MySceneManager.h"
+#include "framework/ObjectsHelper.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Text.h"
@@ -105,6 +106,23 @@ TEST_F(RestoreSceneTest, ATableThatNeverDealtKeepsTheSavedOne) {
     Restart(false);
     RunTo(0.1);
     EXPECT_EQ(Cards(), cards);
+}
+
+TEST_F(RestoreSceneTest, AHiddenTableKeepsItsCardsAndAClosedOneGivesThemToThePool) {
+    Open();
+    RunTo(3);
+    const auto cards = Cards();
+    scene->gameObject()->SetActive(false);
+    scene->gameObject()->SetActive(true);
+    EXPECT_EQ(Cards(), cards);
+    EXPECT_EQ(scene->table.CheckLinks(), "");
+    using Pool = Tarnwick::Helpers::ObjectsHelper<engine::Transform>;
+    EXPECT_EQ(Pool::Get()->ParkedCount("V_Poker_0"), 0u);
+    Tarnwick::ScenesManager::MySceneManager::GetDefault()->Clear();
+    RunTo(4);
+    EXPECT_EQ(PlayScene::Get(), nullptr);
+    for (int n = 0; n < PokerTable::kCards; ++n)
+        EXPECT_EQ(Pool::Get()->ParkedCount("V_Poker_" + std::to_string(n)), 1u) << n;
 }
 
 }  // namespace
