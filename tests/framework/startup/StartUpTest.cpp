@@ -129,6 +129,8 @@ struct ChallengeCase {
     GameState stateAfter;
 };
 
+void PrintTo(const ChallengeCase& c, std::ostream* out) { *out << c.stored; }
+
 class ChallengeDay : public StartUpTimeline, public ::testing::WithParamInterface<ChallengeCase> {};
 
 TEST_P(ChallengeDay, IsSettledBeforeTheTableOpens) {
