@@ -72,8 +72,10 @@ ShouPokerFlight PokerTable::Auto_Shou_Poker_Effect(Poker* poker, const ShouPoker
     std::vector<Poker*> run = poker->GetComponentsInChildren<Poker>(true);
     Poker_Stack* base = StackAt(target.foundation);
     if (!base || run.empty()) return flight;
-    // A foundation that already holds cards (none is empty) takes the run on top.
-    Card* top = GetLast_Child_Obj(base);
+    // A foundation that already holds cards (none was empty) takes the run on
+    // its top card. Its views tell, since its link may already name the Ace.
+    const std::vector<Poker*> held = base->GetComponentsInChildren<Poker>(true);
+    Card* top = held.empty() ? static_cast<Card*>(base) : held.back();
     dataStore.InvertedOrderPoker(poker, target.foundation);
     if (target.below) target.below->child_index = Card::kNone;
     Poker* ace = run.back();
