@@ -149,6 +149,18 @@ TEST_F(RulesCollectTest, AnExplicitTargetWinsOverStaleLinks) {
     EXPECT_TRUE(five->is_face);
 }
 
+// No game reaches it, but a caller's target may hold cards already: the
+// run then lies on them and no card is lost from its pile.
+TEST_F(RulesCollectTest, ARunSentToAFoundationThatHoldsCardsLiesOnTop) {
+    Board(GameType::Hard, Pile(0, kHearts) + " | " + Pile(13, kSpades));
+    Poker* king = Card(13, 0);
+    auto flight = table->Auto_Shou_Poker_Effect(king, {0, table->StackAt(13)});
+    for (const ShouPokerCue& cue : flight.cues) table->ApplyShouPokerCue(flight, cue);
+    EXPECT_EQ(table->CheckLinks(), "");
+    EXPECT_EQ(table->GetPoker_Child_Count(table->StackAt(0)), 26);
+    EXPECT_EQ(Text(13), "");
+}
+
 TEST_F(RulesCollectTest, TheWinNeedsEightFullFoundations) {
     struct Case {
         std::string board;
