@@ -47,6 +47,7 @@ public:
         table.Set_Move_Area_PokerIsCanSelect();
         table.pokerMoved.Add([this](const PokerMove& m) { move = m; });
         tapped = MovableCard();
+        if (tapped) oldParent = tapped->parent_index;
         ok = ok && tapped && table.CheckLinks().empty();
     }
     ~BenchTable() {
@@ -99,7 +100,6 @@ void BM_TapMove(benchmark::State& state) {
         state.SkipWithError("no movable card on the table");
         return;
     }
-    bench.oldParent = bench.tapped->parent_index;
     for (auto _ : state) {
         bench.Tap();
         state.PauseTiming();
