@@ -27,7 +27,7 @@ enum ExitCode : int {
     kExitFailed = 1,     // failed while running (the settings or a screenshot not written, the data folder taken)
     kExitUsage = 2,      // bad command line, input script or preview file
     kExitNoDisplay = 3,  // no display for a window
-    kExitNoPacks = 4,    // the shipped packs are not beside the program
+    kExitNoPacks = 4,    // the shipped packs are not beside the program, or the first do not load
 };
 
 // One run of the game. The members are declared in start-up order: Start

@@ -105,9 +105,9 @@ engine::Routine MySolitaireHelper::Preload(Action callAction) {
     const auto view = LoaderHelper::GetAsset<engine::Template>(kCardViewTemplate);
     if (!view) engine::Log::Warning(std::string("start-up: no card view template ") + kCardViewTemplate);
     std::vector<engine::Handle<engine::Transform>> views;
+    Tarnwick::Helpers::LoaderAssetResolver assets;
+    engine::TemplateLoader loader(&assets);
     for (int i = 0; i < kCardViews; ++i) {
-        Tarnwick::Helpers::LoaderAssetResolver assets;
-        engine::TemplateLoader loader(&assets);
         if (engine::GameObject* made = view ? loader.Instantiate(*view) : nullptr) {
             made->SetName(engine::Format("V_Poker_{0}", i));
             views.emplace_back(made->transform());

@@ -1,6 +1,7 @@
 #include "framework/SolitaireApp.h"
 
 #include "engine/core/DateTimeFormat.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/window/Input.h"
 #include "engine/scene/World.h"
@@ -38,6 +39,8 @@ void SolitaireApp::OnAppStart() {
 }
 
 void SolitaireApp::AfterStartUp() {
+    // The sign that the game is playable, for a person and for programs that wait for it.
+    engine::Log::Info("start-up: the table is open");
     StartCoroutine(sdk_init());
     StatisticsHelper::UpdateStatistics();
     GameData& data = GameData::Get();

@@ -1,15 +1,9 @@
 #include "ui_kit/ScreenSizeHelper.h"
 
 #include "engine/platform/window/Screen.h"
+#include "services/GoogleAdHelper.h"
 
 namespace Tarnwick::Helpers {
-namespace {
-
-// The advertising service's banner height; until that service answers here,
-// the desktop's: no banner.
-float BannerHeight() { return 0.0f; }
-
-}  // namespace
 
 engine::Rect ScreenSizeHelper::SafeArea() { return engine::Screen::safeArea(); }
 
@@ -19,6 +13,6 @@ float ScreenSizeHelper::ScreenOffsetTop() {
 
 float ScreenSizeHelper::ScreenOffsetBottom() { return engine::Screen::safeArea().yMin(); }
 
-float ScreenSizeHelper::GetHeightInPixels() { return BannerHeight(); }
+float ScreenSizeHelper::GetHeightInPixels() { return ::GoogleAdHelper::Get()->GetHeightInPixels(); }
 
 }  // namespace Tarnwick::Helpers

@@ -22,6 +22,7 @@
 #include "menus/MenuComponents.h"
 #include "progression/ProgressionComponents.h"
 #include "services/AppOpenAdManager.h"
+#include "table/SolutionHelper.h"
 #include "table/TableComponents.h"
 #include "themes/ThemeData.h"
 #include "ui_kit/LocalizationComponents.h"
@@ -82,6 +83,7 @@ protected:
         Tarnwick::Localization::LocalizationHelper::Clear();
         GameData::Unload();
         Spider::ThemeData::Unload();
+        SolutionHelper::daily_solitaire_datas.reset();
         MyStackHelper::ClearStack();
         MySystemHelper::Restart();
         engine::Time::setTimeScale(1);

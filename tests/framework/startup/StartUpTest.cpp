@@ -14,6 +14,7 @@
 #include "services/GoogleAdHelper.h"
 #include "services/NotificationHelper.h"
 #include "table/PlayScene.h"
+#include "table/SolutionHelper.h"
 #include "table/Poker.h"
 
 #include <cstdio>
@@ -52,6 +53,15 @@ protected:
         return parked;
     }
 
+    // The day's missions, the daily deal table, the aspect guard and the theme defaults.
+    static bool Prepared() {
+        const GameData& data = GameData::Get();
+        return data.daily_mission_datas && !data.daily_mission_datas->empty() &&
+               data.daily_mission_ticks == engine::DateTime(2026, 3, 10).ticks() &&
+               SolutionHelper::daily_solitaire_datas && engine::GameObject::Find("WindowHelper") &&
+               !data.select_poker_front.empty();
+    }
+
     // Looks once a frame (and once now) until `seconds`.
     void RunTo(double seconds) {
         Look();
@@ -76,6 +86,7 @@ protected:
             tableSeen = true;
             Note("table open");
         }
+        if (!preparedSeen && Prepared()) Note("services prepared"), preparedSeen = true;
         if (!adsSeen && GoogleAdHelper::Instance()) Note("ads started"), adsSeen = true;
         if (!remindersSeen && NotificationHelper::Instance()) Note("reminders started"), remindersSeen = true;
         if (!updateSeen && log.Contains("packs are not updated")) Note("update check"), updateSeen = true;
@@ -83,7 +94,7 @@ protected:
 
     std::vector<std::string> trace;
     int views = 0;
-    bool loadingSeen = false, tableSeen = false, adsSeen = false, remindersSeen = false, updateSeen = false;
+    bool loadingSeen = false, preparedSeen = false, tableSeen = false, adsSeen = false, remindersSeen = false, updateSeen = false;
 };
 
 TEST_F(StartUpTimeline, FromTheSplashToTheServicesEachStepAfterTheOneBefore) {
@@ -95,7 +106,7 @@ TEST_F(StartUpTimeline, FromTheSplashToTheServicesEachStepAfterTheOneBefore) {
     // A timer set during a frame counts that frame whole: the update check
     // comes in the frame that ends 5 s after the one that opened the table began.
     const std::vector<std::string> expected = {
-        "views 1@0.00",  "loading shown@0.00", "views 11@0.03", "views 21@0.06", "views 31@0.09",
+        "views 1@0.00",  "loading shown@0.00", "services prepared@0.00", "views 11@0.03", "views 21@0.06", "views 31@0.09",
         "views 41@0.12", "views 51@0.15",      "views 61@0.18", "views 71@0.21", "views 81@0.24",
         "views 91@0.27", "views 101@0.30",
         "loading closes, table open, pooled views 104@0.33", "views 104@0.33", "table open@0.33",
@@ -134,6 +145,8 @@ struct ChallengeCase {
     bool challengeAfter;
     GameState stateAfter;
 };
+
+void PrintTo(const ChallengeCase& c, std::ostream* out) { *out << c.stored; }
 
 class ChallengeDay : public StartUpTimeline, public ::testing::WithParamInterface<ChallengeCase> {};
 
