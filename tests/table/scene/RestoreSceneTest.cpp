@@ -12,6 +12,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Text.h"
 
+#include <algorithm>
+
 namespace spider::test {
 namespace {
 
@@ -41,6 +43,7 @@ protected:
             left.back()->is_face = true;
             left.back()->Set_Poker_Texture(true);
         }
+        scene->Set_Move_Area_PokerIsCanSelect();
     }
 };
 
@@ -59,6 +62,8 @@ TEST_F(RestoreSceneTest, ARestartGivesBackTheExactTable) {
     ASSERT_EQ(scene->table.CheckLinks(), "");
     const auto cards = Cards();
     const auto views = Views();
+    // Some card lies under one it does not run with: dimmed, and so after the restart.
+    ASSERT_TRUE(std::any_of(views.begin(), views.end(), [](const auto& v) { return std::get<3>(v); }));
 
     Restart();
     RunTo(0.1);
