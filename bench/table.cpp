@@ -239,6 +239,28 @@ void BM_TableDealFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableDealFrame)->Unit(benchmark::kMicrosecond);
 
+// Rebuilding the dealt table from the player record with its card views
+// painted from the theme's pictures, as a start with a saved game does.
+void BM_TableReadData(benchmark::State& state) {
+    Scene scene("", 540, 960);
+    if (!scene.ok(state)) return;
+    PokerTable& table = scene.table->table;
+    table.Poker_And_Stack_List_Save();
+    auto pool = Tarnwick::Helpers::ObjectsHelper<Transform>::Get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& card : table.poker_list) pool->DestroyObject(card->transform());
+        table.poker_list.clear();
+        table.ResetPokerStack();
+        state.ResumeTiming();
+        if (!table.ReadData()) {
+            state.SkipWithError("the saved table did not read");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TableReadData)->Unit(benchmark::kMicrosecond);
+
 // The largest shipped template (the house advertisement) over an empty table.
 void BM_LargestTemplateFrame(benchmark::State& state) {
     Scene scene(kHouseAd, int(state.range(0)), int(state.range(1)));
