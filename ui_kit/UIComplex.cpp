@@ -5,15 +5,15 @@
 namespace Tarnwick::UI::UIs {
 
 void UIComplex::SetState(bool isDefault) {
-    const bool changed = isDefault != IsDefault;
+    Show(isDefault);
+    if (isDefault == IsDefault) return;
     IsDefault = isDefault;
-    Show();
-    if (changed) onChanged.Raise(isDefault);
+    onChanged.Raise(isDefault);
 }
 
-void UIComplex::Show() {
-    if (engine::GameObject* d = DefaultObject.get()) d->SetActive(IsDefault);
-    if (engine::GameObject* l = LightObject.get()) l->SetActive(!IsDefault);
+void UIComplex::Show(bool isDefault) const {
+    if (engine::GameObject* shown = DefaultObject.get()) shown->SetActive(isDefault);
+    if (engine::GameObject* shown = LightObject.get()) shown->SetActive(!isDefault);
 }
 
 }  // namespace Tarnwick::UI::UIs

@@ -9,8 +9,8 @@ class GameObject;
 
 namespace Tarnwick::UI::UIs {
 
-// A two-state widget: shows DefaultObject in the default state and
-// LightObject in the other, and reports a change of state.
+// A two-state widget: DefaultObject shows in the default state, LightObject
+// in the other. onChanged reports a change with the new state.
 class UIComplex : public engine::Component {
 public:
     Types::BoolEvent onChanged;
@@ -18,12 +18,12 @@ public:
     engine::Handle<engine::GameObject> LightObject;
     bool IsDefault = true;
 
-    void Awake() override { Show(); }
-    // Shows the state's object (always) and raises onChanged when the state changed.
+    void Awake() override { Show(IsDefault); }
+    // Always shows the state's object; raises onChanged only on a change.
     void SetState(bool isDefault);
 
 private:
-    void Show();
+    void Show(bool isDefault) const;
 };
 
 }  // namespace Tarnwick::UI::UIs

@@ -29,9 +29,10 @@ namespace {
 
 using engine::TemplateFields;
 
-template <typename T, typename Handle>
-void HandleRef(TemplateFields& f, std::string_view key, Handle& handle) {
-    f.Ref<T>(key, handle.get(), [&handle](T* v) { handle = v; });
+// A reference property kept as a handle.
+template <typename T>
+void HandleRef(TemplateFields& f, std::string_view key, engine::Handle<T>& handle) {
+    f.Ref<T>(key, handle.get(), [&handle](T* target) { handle = target; });
 }
 
 void ForceRenderRateFields(UIForceRenderRate& c, TemplateFields& f) {
@@ -55,8 +56,8 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         [](Hollisk::Debuger::UIForceRenderRate& c, TemplateFields& f) { ForceRenderRateFields(c, f); });
     registry.Register<UIDragHandler>("UIDragHandler");
     registry.Register<UIComplex>("UIComplex", [](UIComplex& c, TemplateFields& f) {
-        HandleRef<engine::GameObject>(f, "DefaultObject", c.DefaultObject);
-        HandleRef<engine::GameObject>(f, "LightObject", c.LightObject);
+        HandleRef(f, "DefaultObject", c.DefaultObject);
+        HandleRef(f, "LightObject", c.LightObject);
         f.Field("IsDefault", c.IsDefault);
     });
     registry.Register<UIPageItem>("UIPageItem");
@@ -65,7 +66,7 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
     registry.Register<DefaultScrollRect>(
         "DefaultScrollRect", [](DefaultScrollRect& c, TemplateFields& f) { engine::ScrollRectTemplateFields(c, f); });
     registry.Register<UIZoomableRect>("UIZoomableRect", [](UIZoomableRect& c, TemplateFields& f) {
-        HandleRef<engine::RectTransform>(f, "Target", c.Target);
+        HandleRef(f, "Target", c.Target);
         f.Field("MinSize", c.MinSize);
         f.Field("MaxSize", c.MaxSize);
         f.Field("MaxZoomTime", c.MaxZoomTime);
@@ -85,9 +86,9 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         f.Field("pages", c.pages);
     });
     registry.Register<UIRestrictedInput>("UIRestrictedInput", [](UIRestrictedInput& c, TemplateFields& f) {
-        HandleRef<engine::Button>(f, "UpButton", c.UpButton);
-        HandleRef<engine::Button>(f, "DownButton", c.DownButton);
-        HandleRef<engine::Text>(f, "NumberLabel", c.NumberLabel);
+        HandleRef(f, "UpButton", c.UpButton);
+        HandleRef(f, "DownButton", c.DownButton);
+        HandleRef(f, "NumberLabel", c.NumberLabel);
     });
 }
 
