@@ -7,6 +7,7 @@
 #include "ui_kit/Debuger/UIForceRenderRate.h"
 #include "ui_kit/SafeAreaUI.h"
 #include "ui_kit/SceneSound.h"
+#include "ui_kit/ScrollGallerySection.h"
 #include "ui_kit/TarnwickEventTrigger.h"
 #include "ui_kit/UICanvas.h"
 #include "ui_kit/UIComplex.h"
@@ -90,6 +91,7 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         HandleRef(f, "DownButton", c.DownButton);
         HandleRef(f, "NumberLabel", c.NumberLabel);
     });
+    registry.Register<ScrollGallerySection>("ScrollGallerySection");
 }
 
 }  // namespace
