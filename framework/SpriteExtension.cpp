@@ -33,7 +33,8 @@ struct Pixels {
     }
     bool Inside(long long x, long long y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     std::size_t At(long long x, long long y) const {
-        return (static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const auto row = static_cast<std::size_t>(height - 1 - y), w = static_cast<std::size_t>(width);
+        return (row * w + static_cast<std::size_t>(x)) * 4;
     }
     Rgba Get(long long x, long long y) const {
         if (!Inside(x, y) || rgba.size() < At(x, y) + 4) return kClear;
@@ -101,7 +102,9 @@ engine::TexturePtr SpriteExtension::ToTexture(const std::vector<std::uint8_t>& b
     return Pixels{decoded->width, decoded->height, std::move(decoded->rgba)}.ToTexture(what);
 }
 
-engine::SpritePtr SpriteExtension::ToSprite(const std::vector<std::uint8_t>& bytes) { return ToSprite(ToTexture(bytes)); }
+engine::SpritePtr SpriteExtension::ToSprite(const std::vector<std::uint8_t>& bytes) {
+    return ToSprite(ToTexture(bytes));
+}
 
 engine::SpritePtr SpriteExtension::ToSprite(const engine::TexturePtr& texture) {
     if (!texture) return nullptr;

@@ -35,8 +35,8 @@ void ScrollGallerySection::ShowPicture() {
     if (!TransformExtension::FindType(transform(), "picture/frame/image", image)) return;
     const auto path = engine::Files::JoinInside(engine::Application::persistentDataPath(), PictureName);
     // The picture is the player's own file: looked for, never required.
-    engine::SpritePtr sprite = path && engine::Files::Exists(*path) ? Extensions::SpriteExtension::GetSpriteByPath(*path)
-                                                                      : nullptr;
+    engine::SpritePtr sprite =
+        path && engine::Files::Exists(*path) ? Extensions::SpriteExtension::GetSpriteByPath(*path) : nullptr;
     image->gameObject()->SetActive(sprite != nullptr);
     if (!sprite) {
         SetText("picture/caption", "No picture of yours yet");

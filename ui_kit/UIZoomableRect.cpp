@@ -108,8 +108,8 @@ void UIZoomableRect::ZoomToCenter(engine::Vector3 position) {
     auto* parent = up && up->IsRect() ? static_cast<engine::RectTransform*>(up) : nullptr;
     const engine::Vector2 screenCentre{static_cast<float>(engine::Screen::width() / 2),
                                        static_cast<float>(engine::Screen::height() / 2)};
-    if (!parent || !engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, screenCentre, camera, centre))
-        return;
+    using engine::RectTransformUtility;
+    if (!parent || !RectTransformUtility::ScreenPointToLocalPointInRectangle(parent, screenCentre, camera, centre)) return;
     const float duration = std::max(ZoomTime(s), 0.3f);
     engine::DOScale(t, engine::Vector3{MaxSize, MaxSize, 1}, duration).SetEase(ScaleEase).SetId(t).LinkTo(this);
     engine::DOAnchorPos(t, centre, duration).SetEase(MoveEase).SetId(t).LinkTo(this);

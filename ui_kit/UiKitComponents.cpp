@@ -46,7 +46,8 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
     registry.Register<UIEmpty>("UIEmpty", [](UIEmpty& c, TemplateFields& f) { engine::GraphicTemplateFields(c, f); });
     registry.Register<UIRaycasts>("UIRaycasts",
                                   [](UIRaycasts& c, TemplateFields& f) { engine::GraphicTemplateFields(c, f); });
-    registry.Register<UICurved>("UICurved", [](UICurved& c, TemplateFields& f) { f.Field("curveForText", c.curveForText); });
+    registry.Register<UICurved>("UICurved",
+                                [](UICurved& c, TemplateFields& f) { f.Field("curveForText", c.curveForText); });
     registry.Register<UIFlippable>("UIFlippable", [](UIFlippable& c, TemplateFields& f) {
         f.Property<bool>("horizontal", [&c] { return c.horizontal(); }, [&c](bool v) { c.SetHorizontal(v); });
         f.Property<bool>("vertical", [&c] { return c.vertical(); }, [&c](bool v) { c.SetVertical(v); });

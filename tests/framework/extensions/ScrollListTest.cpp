@@ -28,7 +28,8 @@ protected:
         layout = content->gameObject()->AddComponent<VerticalLayoutGroup>();
         layout->SetChildControlHeight(false);
         layout->SetChildForceExpandHeight(false);
-        content->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        auto* fitter = content->gameObject()->AddComponent<ContentSizeFitter>();
+        fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
         for (int i = 0; i < 6; ++i)  // placed by their middles: item i at y = -100 - 200 i
             Node(content->gameObject(), "item" + std::to_string(i), {400, 200}, {0.5f, 1})->SetPivot({0.5f, 0.5f});
         Step();

@@ -40,7 +40,8 @@ TEST_F(GraphicsTest, AnEmptyAreaCatchesPressesOnlyWhileItIsARaycastTarget) {
         const char* hit;
         int clicks;
     };
-    for (const Row& row : {Row{true, "cover", 0}, Row{false, "below", 1}, Row{true, "cover", 1}, Row{false, "below", 2}}) {
+    const Row rows[] = {{true, "cover", 0}, {false, "below", 1}, {true, "cover", 1}, {false, "below", 2}};
+    for (const Row& row : rows) {
         cover->SetRaycastTarget(row.target);
         ui.Click("below");
         EXPECT_EQ(NameAt(ui, {540, 960}), row.hit) << row.target;

@@ -41,7 +41,8 @@ protected:
         content->SetPivot({0, 0.5f});
         view->SetContent(content);
         for (int i = 0; i < pages; ++i) {
-            GameObject* page = Node(content->gameObject(), "page" + std::to_string(i), {400.0f + 400 * i, 0}, {400, 400});
+            const std::string name = "page" + std::to_string(i);
+            GameObject* page = Node(content->gameObject(), name, {400.0f + 400 * i, 0}, {400, 400});
             page->rectTransform()->SetAnchors({0, 0.5f}, {0, 0.5f});
             page->AddComponent<Image>();
             page->AddComponent<Button>();
