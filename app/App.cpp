@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Backend.h"
+#include "app/FirstScene.h"
 #include "app/GameLoop.h"
 #include "app/HouseAdPanel.h"
 #include "app/Messages.h"
@@ -25,7 +26,6 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "framework/FrameworkComponents.h"
-#include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
 #include "menus/MenuComponents.h"
 #include "progression/ProgressionComponents.h"
@@ -68,9 +68,8 @@ int App::Start() {
     using Step = int (App::*)();
     for (Step step : {&App::RegisterComponents, &App::FindPacks, &App::SeedRandom, &App::MakeScratchFolder,
                       &App::OpenPlatform, &App::OpenWorld, &App::LoadScript, &App::OpenBackend, &App::LinkUi,
-                      &App::LoadPacks, &App::OpenAdPanel, &App::LoadPreview,
-                      // GameStartup's step goes here, where its member is declared.
-                      &App::OpenPlayerRecord, &App::MakeLoop}) {
+                      &App::LoadPreviewPacks, &App::OpenAdPanel, &App::LoadPreview, &App::RunSplash,
+                      &App::MakeLoop}) {
         if (int code = (this->*step)()) return code;
     }
     return kExitDone;
@@ -179,18 +178,17 @@ int App::LinkUi() {
     return kExitDone;
 }
 
-// Stand-in for the game's splash, which loads its own packs: every shipped
-// pack is loaded before the screens the app shows itself need them.
-int App::LoadPacks() {
-    if (LoadShippedPacks(*world_)) return kExitDone;
+// A preview may show any template: every shipped pack is loaded for it.
+int App::LoadPreviewPacks() {
+    if (options_.preview.empty() || LoadShippedPacks(*world_)) return kExitDone;
     Say("the shipped packs in " + packFolder_ + " do not all load (the log says which)");
     return kExitNoPacks;
 }
 
 int App::OpenAdPanel() {
     using Tarnwick::Helpers::LoaderHelper;
-    adPanel_ = std::make_unique<HouseAdPanel>(*world_, assets_,
-                                              LoaderHelper::GetAsset<engine::Template>(HouseAdPanel::kTemplateName));
+    adPanel_ = std::make_unique<HouseAdPanel>(
+        *world_, assets_, [] { return LoaderHelper::GetAsset<engine::Template>(HouseAdPanel::kTemplateName); });
     adView_.state = &platform_->adPresenter();
     adView_.state->SetView(adPanel_.get());
     return kExitDone;
@@ -208,11 +206,13 @@ int App::LoadPreview() {
     return kExitDone;
 }
 
-// Stand-in for the game's start-up, which replaces it: the player record is
-// read (or a fresh one made, an unreadable one kept aside) before the first frame.
-int App::OpenPlayerRecord() {
-    GameData::Get();
-    return kExitDone;
+// The game's first scene, before the loop: a first pack that does not load
+// ends the program with its own code rather than a frame that never changes.
+// The game's start-up goes on in the loop's frames.
+int App::RunSplash() {
+    if (preview_ || RunFirstScene(*world_)) return kExitDone;
+    Say("the first packs in " + packFolder_ + " do not all load (the log says which)");
+    return kExitNoPacks;
 }
 
 int App::MakeLoop() {
@@ -257,8 +257,6 @@ int App::Run() {
 // and the screenshot. Everything runs even when one fails.
 int App::Finish() {
     int exitCode = kExitDone;
-    // Stand-in for the start-up's quit hook: the record goes into the settings saved next.
-    GameData::Get().FlushData();
     if (auto saved = platform_->settings().Save(); !saved) {
         Say("the settings were not saved: " + saved.error().message);
         exitCode = kExitFailed;

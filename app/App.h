@@ -27,7 +27,7 @@ enum ExitCode : int {
     kExitFailed = 1,     // failed while running (the settings or a screenshot not written, the data folder taken)
     kExitUsage = 2,      // bad command line, input script or preview file
     kExitNoDisplay = 3,  // no display for a window
-    kExitNoPacks = 4,    // the shipped packs are not beside the program
+    kExitNoPacks = 4,    // the shipped packs are not beside the program, or the first do not load
 };
 
 // One run of the game. The members are declared in start-up order: Start
@@ -57,10 +57,10 @@ private:
     int LoadScript();
     int OpenBackend();
     int LinkUi();
-    int LoadPacks();
+    int LoadPreviewPacks();
     int OpenAdPanel();
     int LoadPreview();
-    int OpenPlayerRecord();  // stand-in for GameStartup
+    int RunSplash();
     int MakeLoop();
     void BeforeFrame();
     void AfterFrame();
@@ -87,8 +87,8 @@ private:
     std::unique_ptr<HouseAdPanel> adPanel_;
     AdView adView_;
     std::unique_ptr<Preview> preview_;
-    // GameStartup goes here: the game's own start-up (its packs, the root
-    // template, the start-up sequence), after the app's parts, before the loop.
+    // The game itself lives in the world: its first scene (the splash) runs
+    // before the loop, its start-up sequence in the loop's first frames.
     std::unique_ptr<GameLoop> loop_;
 };
 

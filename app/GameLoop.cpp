@@ -1,5 +1,8 @@
 #include "app/GameLoop.h"
 
+#include "engine/platform/Application.h"
+
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -53,7 +56,8 @@ void GameLoop::Run() {
 }
 
 void GameLoop::WaitForNextFrame(double frameStart) {
-    double budget = 1.0 / settings_.maxFramesPerSecond;
+    const int asked = engine::Application::targetFrameRate();
+    double budget = 1.0 / (asked > 0 ? std::min<double>(asked, settings_.maxFramesPerSecond) : settings_.maxFramesPerSecond);
     double left = budget - (clock_.Now() - frameStart);
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }

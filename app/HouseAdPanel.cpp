@@ -18,9 +18,8 @@ const char* Title(engine::AdFormat format) {
 
 }  // namespace
 
-HouseAdPanel::HouseAdPanel(engine::World& world, engine::AssetResolver& assets,
-                           std::shared_ptr<const engine::Template> layout)
-    : world_(world), assets_(assets), layout_(std::move(layout)) {}
+HouseAdPanel::HouseAdPanel(engine::World& world, engine::AssetResolver& assets, std::function<Layout()> findLayout)
+    : world_(world), assets_(assets), findLayout_(std::move(findLayout)) {}
 
 HouseAdPanel::~HouseAdPanel() { Hide(); }
 
@@ -31,6 +30,7 @@ engine::GameObject* HouseAdPanel::Node(const char* path) const {
 
 void HouseAdPanel::ShowPanel(engine::AdFormat format, std::function<void()> onClosePressed) {
     Hide();
+    if (!layout_ && findLayout_) layout_ = findLayout_();
     if (!layout_) {
         engine::Log::Warning("house ad: no " + std::string(kTemplateName) + "; the ad runs unseen");
         return;

@@ -21,8 +21,11 @@ namespace spider::app {
 class HouseAdPanel final : public engine::AdPresenter {
 public:
     static constexpr const char* kTemplateName = "house_ad.prefab";
+    using Layout = std::shared_ptr<const engine::Template>;
 
-    HouseAdPanel(engine::World& world, engine::AssetResolver& assets, std::shared_ptr<const engine::Template> layout);
+    // The layout is asked for when the first ad shows (its pack may come
+    // after the panel is made) and kept once found.
+    HouseAdPanel(engine::World& world, engine::AssetResolver& assets, std::function<Layout()> findLayout);
     ~HouseAdPanel() override;
 
     void ShowPanel(engine::AdFormat format, std::function<void()> onClosePressed) override;
@@ -37,7 +40,8 @@ private:
 
     engine::World& world_;
     engine::AssetResolver& assets_;
-    std::shared_ptr<const engine::Template> layout_;
+    std::function<Layout()> findLayout_;
+    Layout layout_;
     engine::Handle<engine::GameObject> root_;
 };
 

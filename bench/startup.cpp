@@ -1,5 +1,7 @@
 // Start-up of the game with every shipped pack: the whole program until its
-// first frame is shown (and its peak memory), and the pack opening alone.
+// first frame is shown (and its peak memory), until its table is open (with
+// the start-up's own waits taken in real time, and with them computed as
+// fixed steps), and the pack opening alone.
 #include "ShippedPackSetup.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/Template.h"
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <cstdlib>
 #include <filesystem>
@@ -31,13 +34,18 @@ namespace fs = std::filesystem;
 fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 struct Run {
-    double secondsToFirstFrame = 0;
+    double secondsToSign = 0;
     long maxRssKb = 0;
 };
 
-// Starts the game and reads its standard error until the line it says after
-// its first frame; then waits for its end, for the peak memory.
-std::optional<Run> RunGame(const std::vector<std::string>& extra, const std::string& dataDir) {
+constexpr const char* kFirstFrameSign = "running (";
+constexpr const char* kTableOpenSign = "start-up: the table is open";
+
+// Starts the game and reads its standard error until `sign`; then, when
+// `stopAtSign`, ends it as SIGTERM does (through its quit path); then waits
+// for its end, for the peak memory.
+std::optional<Run> RunGame(const std::vector<std::string>& extra, const std::string& dataDir,
+                           const char* sign = kFirstFrameSign, bool stopAtSign = false) {
     std::vector<std::string> args = {(BuildFolder() / "spider").string(), "--offscreen", "--mute-device",
                                      "--data-dir", dataDir};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -63,8 +71,10 @@ std::optional<Run> RunGame(const std::vector<std::string>& extra, const std::str
         const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
         if (n <= 0) break;
         err.append(buffer, std::size_t(n));
-        if (!run && err.find("running (") != std::string::npos)
+        if (!run && err.find(sign) != std::string::npos) {
             run = Run{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0};
+            if (stopAtSign) ::kill(pid, SIGTERM);
+        }
     }
     ::close(pipeFds[0]);
     int status = 0;
@@ -88,7 +98,7 @@ void GameToFirstFrame(benchmark::State& state, const std::vector<std::string>& e
             state.SkipWithError("the game did not run to its end");
             break;
         }
-        state.SetIterationTime(run->secondsToFirstFrame);
+        state.SetIterationTime(run->secondsToSign);
         peak = std::max(peak, run->maxRssKb);
     }
     state.counters["peak_rss_MB"] = double(peak) / 1024.0;
@@ -98,6 +108,31 @@ void GameToFirstFrame(benchmark::State& state, const std::vector<std::string>& e
 // The game's own start: every pack, the house-ad panel, one frame offscreen.
 void BM_GameStartToFirstFrame(benchmark::State& state) { GameToFirstFrame(state, {"--frames", "1"}); }
 BENCHMARK(BM_GameStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A first start in a fresh data folder each run, until the start-up says the
+// table is open. In real time the start-up's own waits (the card views'
+// eleven pauses of 0.03 s, the table's 0.001 s) take their time; in fixed
+// steps of 1/120 s they cost only the frames they span.
+void GameColdStartToTable(benchmark::State& state, const std::vector<std::string>& extra) {
+    for (auto _ : state) {
+        std::string dataDir = (fs::temp_directory_path() / "spider-bench-XXXXXX").string();
+        if (!::mkdtemp(dataDir.data())) {
+            state.SkipWithError("mkdtemp failed");
+            break;
+        }
+        auto run = RunGame(extra, dataDir, kTableOpenSign, true);
+        fs::remove_all(dataDir);
+        if (!run) {
+            state.SkipWithError("the game did not open its table and end cleanly");
+            break;
+        }
+        state.SetIterationTime(run->secondsToSign);
+    }
+}
+void BM_ColdStartToTableInRealTime(benchmark::State& state) { GameColdStartToTable(state, {"--realtime"}); }
+BENCHMARK(BM_ColdStartToTableInRealTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+void BM_ColdStartToTableInFixedSteps(benchmark::State& state) { GameColdStartToTable(state, {}); }
+BENCHMARK(BM_ColdStartToTableInFixedSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The largest shipped template, taken from its pack into a file, alone on the
 // preview canvas (three frames).

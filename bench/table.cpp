@@ -1,11 +1,13 @@
-// The table's frame as the game will draw it: the stand-in table template
-// (bench/fixtures/stand_in_table.prefab, 104 card views of six pictures, 23
-// pile bases) and the largest shipped template, with the shipped packs,
-// built by the UI and drawn offscreen by the SDL renderer.
+// The table's frame as the game draws it: the table scene opened from
+// "play_scene.prefab" with its 104 card views, dealt a four-suit game, and
+// the largest shipped template, with the shipped packs, built by the UI and
+// drawn offscreen by the SDL renderer; and one frame of the table while the
+// deal's tweens run.
 #include "app/Preview.h"
 #include "ShippedPackSetup.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/platform/window/Screen.h"
 #include "engine/platform/window/Window.h"
 #include "engine/render/DrawList.h"
@@ -18,7 +20,19 @@
 #include "engine/ui/canvas/UiRenderService.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTemplateTypes.h"
+#include "engine/scene/template/TemplateLoader.h"
+#include "engine/ui/canvas/Camera.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/GameData.h"
 #include "framework/LoaderAssetResolver.h"
+#include "framework/LoaderHelper.h"
+#include "framework/MySceneManager.h"
+#include "framework/ObjectsHelper.h"
+#include "menus/MenuComponents.h"
+#include "table/PlayScene.h"
+#include "table/TableComponents.h"
+#include "ui_kit/LocalizationComponents.h"
+#include "ui_kit/UiKitComponents.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,19 +70,19 @@ using namespace engine;
 
 namespace {
 
-const std::string kTable = SPIDER_SOURCE_DIR "/bench/fixtures/stand_in_table.prefab";
 const std::string kHouseAd = SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/house_ad.prefab";
 const std::string kPacks = SPIDER_PACK_DIR;
 
-// One template on the reference canvas, as --preview shows it, drawn into an
-// offscreen frame of the given size, or (size 0) into a window of its
-// opening size.
+// Drawn into an offscreen frame of the given size, or (size 0) into a window
+// of its opening size: the table scene as the game opens it (no file), or
+// one template on the reference canvas, as --preview shows it.
 struct Scene {
     World world;
     TtfFontLibrary fonts;
     Tarnwick::Helpers::LoaderAssetResolver assets;
     ShippedPackSetup packs{std::string(kPacks).substr(0, std::string(kPacks).rfind('/'))};
     std::unique_ptr<spider::app::Preview> preview;
+    PlayScene* table = nullptr;
     std::unique_ptr<OffscreenTarget> target;
     std::unique_ptr<Window> window;
     std::unique_ptr<SdlRenderer> renderer;
@@ -78,6 +92,12 @@ struct Scene {
     Scene(const std::string& file, int width, int height) {
         Log::SetConsoleEnabled(false);
         RegisterUiComponents();
+        Tarnwick::UI::UIs::RegisterUiKitComponents();
+        Tarnwick::Helpers::RegisterFrameworkComponents();
+        Tarnwick::Localization::RegisterLocalizationComponents();
+        RegisterTableComponents();
+        RegisterMenuComponents();
+        Random::Global().Seed(7);
         if (width > 0) {
             auto made = OffscreenTarget::Create(width, height);
             if (!made) { Fail(made.error()); return; }
@@ -96,6 +116,10 @@ struct Scene {
             renderer.reset();
             return;
         }
+        if (file.empty()) {
+            OpenTable();
+            return;
+        }
         auto loaded = spider::app::Preview::Load(world, file, assets);
         if (!loaded) {
             renderer.reset();
@@ -104,6 +128,34 @@ struct Scene {
         }
         preview = std::move(loaded).value();
         world.Step(1.0 / 120.0);  // layout settles
+    }
+    ~Scene() { GameData::Unload(); }
+    // The card views pooled, the table opened and started, a four-suit game dealt.
+    void OpenTable() {
+        GameData::Unload();
+        GameData::Get().newPlayerTime = 11;
+        GameData::Get().nextType = GameType::Hard;
+        GameObject::Create("UI Camera")->AddComponent<Camera>();
+        auto card = Tarnwick::Helpers::LoaderHelper::GetAsset<Template>("Poker_Vertical.prefab");
+        TemplateLoader loader(&assets);
+        for (int n = 0; card && n < PokerTable::kCards; ++n) {
+            GameObject* view = loader.Instantiate(*card);
+            view->SetName("V_Poker_" + std::to_string(n));
+            Tarnwick::Helpers::ObjectsHelper<Transform>::Get()->DestroyObject(view->transform());
+        }
+        table = Tarnwick::ScenesManager::MySceneManager::GetDefault()->Navigation<PlayScene>(PlayScene::kTemplateName);
+        if (!table) {
+            error = "no table scene";
+            renderer.reset();
+            return;
+        }
+        table->OnStart();
+        // The deal and the start-up notice are over after 4 s.
+        for (int i = 0; i < 480; ++i) world.Step(1.0 / 120.0);
+        if (table->table.CheckLinks() != "" || GameData::Get().gameState != GameState::Ready) {
+            error = "the table did not deal";
+            renderer.reset();
+        }
     }
     void Fail(const Error& e) { error = e.message; }
     bool ok(benchmark::State& state) {
@@ -116,11 +168,6 @@ struct Scene {
         renderer->Render(list);
         renderer->Present();
     }
-    Transform* Find(const std::string& path) {
-        for (Transform* root : world.RootTransforms())
-            if (Transform* t = root->Find(path)) return t;
-        return nullptr;
-    }
 };
 
 void Report(benchmark::State& state, Scene& scene, long allocations) {
@@ -131,7 +178,7 @@ void Report(benchmark::State& state, Scene& scene, long allocations) {
 
 // The table at rest: the frame the player looks at most of the time.
 void BM_TableFrame(benchmark::State& state) {
-    Scene scene(kTable, int(state.range(0)), int(state.range(1)));
+    Scene scene("", int(state.range(0)), int(state.range(1)));
     if (!scene.ok(state)) return;
     scene.Frame();
     const long before = gAllocations.load();
@@ -140,35 +187,79 @@ void BM_TableFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TableFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
-// Cards in flight: one card in seven turned a little, and a column's worth
-// of cards sliding by a fraction of a pixel each frame.
-constexpr std::size_t kMovingFirst = 50, kMoving = 14;
+// Cards in flight: a column's worth of cards in the card layer, one in
+// seven turned a little, sliding by a fraction of a pixel each frame.
+constexpr int kMoving = 14;
 
 void BM_TableFrameMoving(benchmark::State& state) {
-    Scene scene(kTable, int(state.range(0)), int(state.range(1)));
+    Scene scene("", int(state.range(0)), int(state.range(1)));
     if (!scene.ok(state)) return;
-    Transform* cards = scene.Find("stand_in_table(Clone)/cards");
-    if (!cards || cards->children().size() < kMovingFirst + kMoving) {
-        state.SkipWithError("no cards");
-        return;
-    }
-    for (std::size_t i = 0; i < cards->children().size(); i += 7)
-        cards->children()[i]->SetLocalEulerAngles({0, 0, float(int(i % 21) - 10)});
+    Transform* layer = scene.table->table.poker_parent.get();
+    std::vector<Transform*> cards;
     std::vector<Vector3> start;
-    for (std::size_t i = kMovingFirst; i < kMovingFirst + kMoving; ++i)
-        start.push_back(cards->children()[i]->localPosition());
+    for (int k = 0; k < kMoving; ++k) {
+        Transform* view = scene.table->table.PokerAt(k)->transform();
+        view->SetParent(layer, true);
+        if (k % 7 == 0) view->SetLocalEulerAngles({0, 0, float(k % 21 - 10)});
+        cards.push_back(view);
+        start.push_back(view->localPosition() + Vector3{0, -60.0f * float(k), 0});
+    }
     scene.Frame();
     const long before = gAllocations.load();
     int step = 0;
     for (auto _ : state) {
         const float dx = 0.37f * float(++step % 100);
-        for (std::size_t i = 0; i < kMoving; ++i)
-            cards->children()[kMovingFirst + i]->SetLocalPosition(start[i] + Vector3{dx, 0, 0});
+        for (int k = 0; k < kMoving; ++k) cards[k]->SetLocalPosition(start[k] + Vector3{dx, 0, 0});
         scene.Frame();
     }
     Report(state, scene, gAllocations.load() - before);
 }
 BENCHMARK(BM_TableFrameMoving)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// One frame of the table while a deal runs: the game's update (the deal's
+// timeline, its flights and turns) and the draw list, not the drawing. A
+// deal is started again whenever one has ended.
+void BM_TableDealFrame(benchmark::State& state) {
+    Scene scene("", 540, 960);
+    if (!scene.ok(state)) return;
+    scene.table->NewGame(NewGameType::FourSuit, true);
+    long deals = 1;
+    for (auto _ : state) {
+        scene.world.Step(1.0 / 120.0);
+        UiRenderService::Of(scene.world).Build(scene.list);
+        if (GameData::Get().gameState == GameState::Ready) {
+            state.PauseTiming();
+            scene.table->NewGame(NewGameType::FourSuit, true);
+            ++deals;
+            state.ResumeTiming();
+        }
+    }
+    state.counters["deals"] = double(deals);
+    state.counters["commands"] = double(scene.list.commands.size());
+}
+BENCHMARK(BM_TableDealFrame)->Unit(benchmark::kMicrosecond);
+
+// Rebuilding the dealt table from the player record with its card views
+// painted from the theme's pictures, as a start with a saved game does.
+void BM_TableReadData(benchmark::State& state) {
+    Scene scene("", 540, 960);
+    if (!scene.ok(state)) return;
+    PokerTable& table = scene.table->table;
+    table.Poker_And_Stack_List_Save();
+    auto pool = Tarnwick::Helpers::ObjectsHelper<Transform>::Get();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& card : table.poker_list) pool->DestroyObject(card->transform());
+        table.poker_list.clear();
+        table.ResetPokerStack();
+        state.ResumeTiming();
+        if (!table.ReadData()) {
+            state.SkipWithError("the saved table did not read");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_TableReadData)->Unit(benchmark::kMicrosecond);
 
 // The largest shipped template (the house advertisement) over an empty table.
 void BM_LargestTemplateFrame(benchmark::State& state) {
@@ -185,7 +276,7 @@ BENCHMARK(BM_LargestTemplateFrame)->Args({540, 960})->Args({1080, 1920})->Unit(b
 // needs a display (xvfb-run will do); SDL_RENDER_DRIVER=software or opengl
 // picks the renderer to compare.
 void BM_TableWindowFrame(benchmark::State& state) {
-    Scene scene(kTable, 0, 0);
+    Scene scene("", 0, 0);
     if (!scene.ok(state)) return;
     scene.Frame();
     for (auto _ : state) scene.Frame();

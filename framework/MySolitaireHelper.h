@@ -2,18 +2,41 @@
 #include "table/SolitaireStart.h"
 
 #include "engine/core/DateTime.h"
+#include "engine/scene/routine/Routine.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-// The game's shared services for its screens: advertisements behind their
-// rules, opening the table with nothing over it, the rating popup, a random
-// player name, and the asset pack update check.
+// The game's shared services for its screens: the start-up sequence and
+// pack loading by name, advertisements behind their rules, opening the table
+// with nothing over it, the rating popup, a random player name, and the
+// asset pack update check.
 class MySolitaireHelper {
 public:
     using Action = std::function<void()>;
+
+    static constexpr const char* kCommonBundle = "common.assetbundle";
+    static constexpr const char* kCardViewTemplate = "Poker_Vertical.prefab";
+    static constexpr int kCardViews = 104;
+
+    // The start-up: the loading screen over everything, the remaining packs,
+    // the services' preparations, the card views, the table; each step starts
+    // when the one before has called back. `callAction` (may be absent) runs
+    // once the loading screen has closed, 0.001 s after the table opened; the
+    // pack update check follows 5 s after the table opened.
+    static void AppStart(Action callAction);
+    // The 104 card views "V_Poker_0".."V_Poker_103", made with a pause of
+    // 0.03 s of game time after every tenth (from the first) and parked in
+    // the card-view pool; then the personal pictures; then `callAction`.
+    static engine::Routine Preload(Action callAction);
+    // "common.assetbundle" when it is on the device; `callAction` follows,
+    // at once when it is not.
+    static void LoadDefaultBundles(Action callAction);
+    static void LoadDefaultBundles(const std::string& asset_bundle, Action callAction);
+    // Those of the packs that are on the device, in their order.
+    static void LoadDefaultBundles(const std::vector<std::string>& asset_bundles, Action callAction);
 
     // An interstitial once at least two games have been won; `callAction`
     // runs when it has gone, or at once when none is shown.

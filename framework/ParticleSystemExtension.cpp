@@ -4,23 +4,33 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/LineRenderer.h"
 #include "engine/ui/canvas/ParticleSystem.h"
 
 #include <algorithm>
 
 namespace Tarnwick::Extensions {
+namespace {
 
-void ParticleSystemExtension::UpdateSortingOrderLayer(engine::Transform* node, int order) {
-    if (!node) return;
-    // A particle system draws in its canvas's order; an order of its own
-    // comes from a canvas of its own that overrides the sorting.
-    for (engine::ParticleSystem* ps : node->gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-        engine::GameObject* holder = ps->gameObject();
+// A renderer draws in its canvas's order; an order of its own comes from a
+// canvas of its own that overrides the sorting.
+template <typename Renderer>
+void SortRenderers(engine::Transform* node, int order) {
+    for (Renderer* renderer : node->gameObject()->GetComponentsInChildren<Renderer>(true)) {
+        engine::GameObject* holder = renderer->gameObject();
         auto* canvas = holder->GetComponent<engine::Canvas>();
         if (!canvas) canvas = holder->AddComponent<engine::Canvas>();
         canvas->SetOverrideSorting(true);
         canvas->SetSortingOrder(order);
     }
+}
+
+}  // namespace
+
+void ParticleSystemExtension::UpdateSortingOrderLayer(engine::Transform* node, int order) {
+    if (!node) return;
+    SortRenderers<engine::ParticleSystem>(node, order);
+    SortRenderers<engine::LineRenderer>(node, order);
 }
 
 void ParticleSystemExtension::DestoryParticleSystem(engine::Transform* node) {

@@ -1,12 +1,165 @@
 #pragma once
 #include "framework/BaseScene.h"
+#include "table/DealCue.h"
+#include "table/GameState.h"
+#include "table/NewGameType.h"
+#include "table/PokerTable.h"
 
-// The table scene, open on the default stack for the whole run. For now it is
-// the screen alone: the cards and their play come with the table itself.
+#include "engine/core/Result.h"
+#include "engine/scene/Object.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Transform;
+}  // namespace engine
+namespace Tarnwick::Helpers {
+class SafeAreaUI;
+}
+class AutoSelectPokerButton;
+class BottomUI;
+class PokerAni;
+class TipInformation;
+
+// The play table: the scene opened from "play_scene.prefab" on the default
+// stack for the whole run, holding the one PokerTable. When it has opened it
+// deals anew or restores the saved table; it keeps the table's state, the
+// clock and the idle hint, saves the table on pause and quit, and asks
+// before the back key quits.
 class PlayScene : public Tarnwick::ScenesManager::BaseScene {
 public:
     static constexpr const char* kTemplateName = "play_scene.prefab";
+    static constexpr const char* kCancelTemplateName = "message_cancel_scene.prefab";
+    static constexpr const char* kBoard = "main_canvas/root/solitaire_board";
+    static constexpr const char* kBottomBar = "main_canvas/root/solitaire_board/layout_buttons";
+    static constexpr const char* kHintMask = "main_canvas/root/solitaire_board/InitMask";
+    static constexpr const char* kMessagePointer = "main_canvas/root/solitaire_board/layout_buttons/message_pointer";
+    static constexpr const char* kPauseIcon = "main_canvas/root/solitaire_board/layout_buttons/btn_pause/icon";
+    static constexpr const char* kMissionIcon =
+        "main_canvas/root/solitaire_board/layout_buttons/btn_daily_mission/icon";
+    // The idle hint's interval is clamp(hintIntervalTime, 5, 15) seconds.
+    static constexpr int kMinHintInterval = 5;
+    static constexpr int kMaxHintInterval = 15;
 
-    // The live table scene, or none.
+    // What the table does once its scene has opened, by the saved game.
+    enum class StartChoice {
+        Reshuffle,  // the saved game was still being dealt: a new order, dealt again
+        NewGame,    // no sound saved table, or a won one: a game of the next type
+        Restore,    // the saved table as it was
+    };
+    static StartChoice ChooseStart(GameState state, bool savedTableSound, int pendingActions);
+
+    PlayScene();
+    ~PlayScene() override;
+
+    // The one table scene; set when the table starts.
+    static inline engine::Handle<PlayScene> gameControl;
+    // The table scene, found and kept when unset; none when there is none.
     static PlayScene* Get();
+
+    // From the template.
+    engine::Handle<Tarnwick::Helpers::SafeAreaUI> safe_area;
+    engine::Handle<TipInformation> tipInformation;
+    engine::Handle<engine::Transform> img_mask;           // the magic wand's full-screen mask
+    engine::Handle<engine::Transform> shoupai_mask;       // input mask while a run flies to a foundation
+    engine::Handle<engine::Transform> auto_shoupai_mask;  // input mask while dealing, the wand and auto-complete
+    engine::Handle<engine::Transform> magic_anim;
+    engine::Handle<engine::Button> skip_animation_background;
+    // Cards and piles; the template gives it the pile bases and the card layer.
+    PokerTable table;
+
+    bool IsVertical = true;
+    float HintTime = 0;  // seconds without a touch toward the idle hint
+    int hintTime = 0;    // idle hints shown since the table started
+    engine::Handle<BottomUI> bottomUI;
+    std::unique_ptr<PokerAni> pokerAni;
+    std::unique_ptr<AutoSelectPokerButton> autoSelectButton;
+    int move_Count = 0;   // card animations running; card input only at 0
+    int curr_status = 0;  // 0 idle, 1 a stock deal, 2 an undo
+    bool solitaire_completed = false;
+    bool timing_running = true;
+    bool isSend = false;
+    bool isDragingPoker = false;
+    bool isShou_Poker = false;
+
+    // The table's start-up, right after the start-up sequence opened it.
+    void OnStart();
+    // The table into the player record, the record and the older theme
+    // record into stored settings. A table that never dealt keeps the saved one.
+    void Poker_Save();
+
+    // Deck building and the deal.
+    engine::Result<> Create_Poker();
+    void ShufflePoker();
+    void CreateGame();
+    // A new game: the table's part, then the deal from 0.2 s on, under the
+    // deal mask (a new player's stored first deal shows none).
+    void NewGame(NewGameType type, bool Pass);
+    // The three stages of the deal, each from now; stage two also ends every stock deal.
+    void DealEffectOneStage();
+    void DealEffectTwoStage();
+    void DealEffectThreeStage();
+    void SetSendAreaPosition();
+    // The saved table, placed, its cards and layout settled; input waits 0.6 s.
+    engine::Result<> ReadData();
+
+    void show_auto_shoupai_mask(bool is_show);
+    void close_mask();
+    void check_autoSelectButton();
+    // The quit question, asked only in Ready or Gaming without a mask.
+    void EscClick();
+
+    // The table's interface hooks: skin, background, pictures, display
+    // options, the hand layout, the daily-bonus button, interstitials.
+    void update_particle(bool is_stop);
+    void SetBackGround();
+    void SetWaterMark();
+    void Set_Poker_Img();
+    void SetSpritePoker();
+    void SetDisplay();
+    void ChangeAreaPosition(bool IsChange);
+    void update_btn_daily_bonus();
+    void ShowInterstitialAd(std::function<void()> callback);
+
+    // What the table calls of its input, rules and layout.
+    void Add_Poker_Listener();
+    void PointerEndDelegate();
+    void SetPokerIsCanSelect(int pile);
+    void Set_Move_Area_PokerIsCanSelect();
+    // True when a completed run was found and is being collected.
+    bool Auto_Find_Shou_Poker();
+    void AutoShenSuoPoker(int current_index, bool IsShenSuo);
+    void JudgeGameWin();
+
+    // Per frame: the idle hint (stopped by a touch), the clock while in play.
+    void Update() override;
+    void AutoHintStep(float deltaTime);
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    // A table going away (closed, or destroyed) parks its card views in the
+    // view pool for the next one.
+    void OnDisable() override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void StartOrResume();
+    void StartNotices();
+    void RunCues(const std::vector<DealCue>& cues);
+    void ApplyCue(const DealCue& cue);
+    void SceneCuePart(const DealCue& cue);
+    engine::Vector3 PlaceInCardLayer(int pile, int depth) const;
+    void LayOutColumns();
+    void EndDeals();
+    void SaveOnLeaving();
+    void ParkCardViews();
+    bool Shown(const engine::Handle<engine::Transform>& node) const;
+
+    bool started_ = false;
+    // Deal stages running that hold an animation count.
+    int dealHolds_ = 0;
 };

@@ -2,9 +2,6 @@
 
 #include "framework/GameData.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-
 namespace {
 
 // A card's place 0..51 within its pack.
@@ -37,42 +34,6 @@ void Poker::SetIndex(int v) {
 }
 
 void Poker::InitSetPokerImage() { pokerSuit = SuitInGame(pokerSuit, GameData::Get().gameType); }
-
-void Poker::SetPokerImage() {
-    InitSetPokerImage();
-    // The face itself comes from the chosen card-front style of the theme
-    // service; the table scene completes this painting.
-}
-
-void Poker::Set_Poker_Texture(bool is_fa) {
-    if (is_face) {
-        SetPokerImage();
-        return;
-    }
-    // The back comes from the chosen card-back style of the theme service;
-    // the table scene completes this painting.
-}
-
-void Poker::Set_Is_Can_Select(bool isSelect) {
-    is_can_select = isSelect;
-    // The mask's picture is the card-front style's, set with the face.
-    if (engine::Transform* mask = transform()->FindChild("Mask")) mask->gameObject()->SetActive(is_face && !isSelect);
-}
-
-void Poker::Set_Poker_Face_Select(bool IsFace, bool CanSelect) {
-    is_face = IsFace;
-    SetPokerImage();
-    Set_Is_Can_Select(CanSelect);
-}
-
-void Poker::FlipPoker(bool DoMagic) {
-    if (is_face) return;
-    is_face = true;
-    // The turn itself (width to 0 and back in two halves, the pile's shadow
-    // kept up to date unless DoMagic) comes with the table scene; until then
-    // the card shows its face at once.
-    Set_Poker_Texture(true);
-}
 
 void Poker::SetThreeIndex(int parentIndex, int currentIndex, int childIndex) {
     parent_index = parentIndex;

@@ -2,6 +2,7 @@
 
 #include "framework/GameData.h"
 #include "framework/LoaderHelper.h"
+#include "framework/MySolitaireHelper.h"
 #include "framework/MySceneManager.h"
 #include "framework/SceneEffects.h"
 #include "table/PlayScene.h"
@@ -60,7 +61,13 @@ const ThemeConfig* ThemeHelper::Current(const std::vector<ThemeConfig>& kind, co
 }
 
 void ThemeHelper::LoadDefaultBundles(Action callAction) {
-    if (callAction) callAction();
+    const ThemeConfig* background = Current(play_backgrounds(), GameData::Get().select_play_background);
+    MySolitaireHelper::LoadDefaultBundles(background ? background->asset_bundle : std::string(), [callAction] {
+        std::vector<std::string> packs;
+        for (const auto* kind : {&play_skins(), &poker_backgrounds(), &poker_fronts()})
+            for (const ThemeConfig& entry : *kind) packs.push_back(entry.asset_bundle);
+        MySolitaireHelper::LoadDefaultBundles(packs, callAction);
+    });
 }
 
 void ThemeHelper::Initialize() {

@@ -20,8 +20,9 @@ class ThemeHelper {
 public:
     using Action = std::function<void()>;
 
-    // For now the theme packs come with the splash's and the start-up's own
-    // loads; this goes straight on.
+    // Loads the pack of the selected table background, then the packs of the
+    // catalogue's skins, card backs and card fronts that are on the device;
+    // `callAction` follows (at once when none is).
     static void LoadDefaultBundles(Action callAction);
     // Fills the unset theme fields of the player record with the first
     // entries, then takes up the selected table background.

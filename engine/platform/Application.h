@@ -46,15 +46,23 @@ public:
     static void Quit();
     static void SetQuitHandler(std::function<void()> handler) { s_.quit = std::move(handler); }
     static bool QuitRequested() { return s_.quitRequested; }
-    static void Reset() { s_ = State{{}, {}, false}; }
+
+    // The frames a second the game asks for: a window's loop runs at most
+    // that many (and never above its own cap); 0, the start value, leaves the
+    // loop's cap. Offscreen runs step a fixed time and ignore it.
+    static int targetFrameRate() { return s_.targetFrameRate; }
+    static void SetTargetFrameRate(int framesPerSecond) { s_.targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
+
+    static void Reset() { s_ = State{{}, {}, false, 0}; }
 
 private:
     struct State {
         ApplicationFacts facts;
         std::function<void()> quit;
         bool quitRequested;
+        int targetFrameRate;
     };
-    static inline State s_{{}, {}, false};
+    static inline State s_{{}, {}, false, 0};
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/canvas/LineRenderer.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/MeshFilter.h"
 #include "engine/ui/canvas/MeshRenderer.h"
@@ -381,6 +382,18 @@ void ParticleFields(ParticleSystem& p, TemplateFields& f) {
     EnumProp(f, "blendMode", p, &P::blendMode, &P::SetBlendMode, {"Normal", "Additive"});
 }
 
+void LineRendererFields(LineRenderer& l, TemplateFields& f) {
+    using L = LineRenderer;
+    GraphicFields(l, f);
+    std::vector<Vector3> points = l.positions();
+    if (f.Field("positions", points) && f.reading()) l.SetPositions(std::move(points));
+    Prop(f, "startWidth", l, &L::startWidth, &L::SetStartWidth);
+    Prop(f, "endWidth", l, &L::endWidth, &L::SetEndWidth);
+    Prop(f, "startColor", l, &L::startColor, &L::SetStartColor);
+    Prop(f, "endColor", l, &L::endColor, &L::SetEndColor);
+    Prop(f, "loop", l, &L::loop, &L::SetLoop);
+}
+
 void RegisterAll() {
     auto& t = ComponentRegistry::Global();
     t.Register<Canvas>("Canvas", CanvasFields);
@@ -429,6 +442,7 @@ void RegisterAll() {
     t.Register<ContentSizeFitter>("ContentSizeFitter", FitterFields);
 
     t.Register<ParticleSystem>("ParticleSystem", ParticleFields);
+    t.Register<LineRenderer>("LineRenderer", LineRendererFields);
 }
 
 }  // namespace
@@ -437,5 +451,9 @@ void RegisterUiComponents() {
     static std::once_flag once;
     std::call_once(once, RegisterAll);
 }
+
+void GraphicTemplateFields(Graphic& graphic, TemplateFields& fields) { GraphicFields(graphic, fields); }
+void TextTemplateFields(Text& text, TemplateFields& fields) { TextFields(text, fields); }
+void ScrollRectTemplateFields(ScrollRect& scroll, TemplateFields& fields) { ScrollFields(scroll, fields); }
 
 }  // namespace engine

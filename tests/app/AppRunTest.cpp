@@ -236,6 +236,24 @@ TEST_F(AppRunTest, ACopiedProgramWithoutItsPacksSaysWhereItLooked) {
     EXPECT_EQ(RunProgram({Path("bin/spider"), "--version"}, dir.string()).exitCode, 0);
 }
 
+TEST_F(AppRunTest, AFirstPackThatDoesNotLoadEndsTheStartWithCodeFour) {
+    // The program with its shipped files beside it, one of the splash's packs damaged.
+    const fs::path bin = dir / "bin";
+    const fs::path build = fs::path(SpiderPath()).parent_path();
+    fs::create_directories(bin);
+    fs::copy_file(SpiderPath(), bin / "spider");
+    fs::copy(build / engine::BuildInfo::kPackRoot, bin / engine::BuildInfo::kPackRoot, fs::copy_options::recursive);
+    fs::copy(build / "Resources", bin / "Resources", fs::copy_options::recursive);
+    std::ofstream(bin / engine::BuildInfo::kPackRoot / "config.assetbundle", std::ios::trunc) << "not a pack";
+    auto r = RunProgram({Path("bin/spider"), "--offscreen", "--mute-device", "--frames", "1", "--data-dir", dataDir},
+                        dir.string());
+    EXPECT_EQ(r.exitCode, 4) << r.err;
+    EXPECT_NE(r.err.find("config.assetbundle"), std::string::npos) << r.err;
+    EXPECT_TRUE(HasLine(r, "spider: the first packs in " + (bin / engine::BuildInfo::kPackRoot).string() +
+                               " do not all load (the log says which)"))
+        << r.err;
+}
+
 // A dark screen, a yellow panel in the middle, a red square at the bottom right.
 const char* kPreviewTemplate = R"({
   "name": "preview_panel",

@@ -34,7 +34,7 @@ protected:
         UiRenderService::Of(*world).SetRenderer(&renderer);
         layout = TemplateLoader::LoadFile(SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/house_ad.prefab");
         ASSERT_TRUE(layout);
-        panel = std::make_unique<spider::app::HouseAdPanel>(*world, assets, layout);
+        panel = std::make_unique<spider::app::HouseAdPanel>(*world, assets, [this] { return layout; });
         state.SetView(panel.get());
     }
     void TearDown() override {

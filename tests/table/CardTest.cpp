@@ -7,6 +7,7 @@
 #include "engine/scene/template/TemplateLoader.h"
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -97,13 +98,34 @@ TEST_F(TableFixture, MaskShowsOnlyOnAFaceUpCardThatCannotBePickedUp) {
     }
 }
 
-TEST_F(TableFixture, FlipTurnsOnlyAFaceDownCard) {
+TEST_F(TableFixture, FlipTurnsOnlyAFaceDownCardEdgeOnAndBackInTwoTenths) {
     Poker* card = MakeCard();
     card->FlipPoker(false);
     EXPECT_TRUE(card->is_face);
+    EXPECT_TRUE(card->isFliping);
+    // Instants after the flip: width (eased out), still turning.
+    const std::tuple<double, float, bool> instants[] = {{0.05, 0.25f, true}, {0.1, 0.0f, true}, {0.2, 1.0f, false}};
+    double now = 0;
+    for (const auto& [at, width, turning] : instants) {
+        world->Step(at - now);
+        now = at;
+        EXPECT_NEAR(card->transform()->localScale().x, width, 1e-3f) << at;
+        EXPECT_EQ(card->isFliping, turning) << at;
+    }
+    EXPECT_EQ(card->transform()->localScale().x, 1.0f);
+    // A face-up card is left alone.
     card->FlipPoker(true);
-    EXPECT_TRUE(card->is_face);
     EXPECT_FALSE(card->isFliping);
+}
+
+TEST_F(TableFixture, ANewGameStoppingAFlipLeavesTheCardTakingTaps) {
+    ASSERT_TRUE(table->Create_Poker());
+    Poker* card = table->PokerAt(0);
+    card->FlipPoker(true);
+    world->Step(0.05);
+    table->Set_Poker_Init_Position();
+    EXPECT_FALSE(card->isFliping);
+    EXPECT_EQ(card->transform()->localScale().x, 1.0f);
 }
 
 TEST_F(TableFixture, TemplatesCarryTheCardsWithTheirLinks) {

@@ -34,6 +34,10 @@ void Input::BeginFrame() {
                 releasedThisFrame_ = true;
                 break;
             case InputEvent::Type::Scroll: scroll_ += e.scroll; break;
+            case InputEvent::Type::KeyDown:
+                if (!GetKey(e.key)) heldKeys_.push_back(e.key);
+                break;
+            case InputEvent::Type::KeyUp: std::erase(heldKeys_, e.key); break;
             default: break;
         }
     }
@@ -42,6 +46,10 @@ void Input::BeginFrame() {
 bool Input::GetKeyDown(KeyCode key) const {
     return std::any_of(frame_.begin(), frame_.end(),
                        [key](const InputEvent& e) { return e.type == InputEvent::Type::KeyDown && e.key == key; });
+}
+
+bool Input::GetKey(KeyCode key) const {
+    return std::find(heldKeys_.begin(), heldKeys_.end(), key) != heldKeys_.end();
 }
 
 bool Input::GetKeyUp(KeyCode key) const {

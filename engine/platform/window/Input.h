@@ -9,7 +9,9 @@ namespace engine {
 
 class World;
 
-enum class KeyCode : std::uint16_t { None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, F12, Other };
+enum class KeyCode : std::uint16_t {
+    None, Escape, Return, Space, Backspace, Tab, Left, Right, Up, Down, F12, LeftControl, RightControl, Other
+};
 
 // One raw input event. Screen coordinates: pixels, origin bottom-left, y up.
 struct InputEvent {
@@ -49,6 +51,9 @@ public:
     bool GetMouseButtonUp(int button) const { return button == 0 && releasedThisFrame_; }
     bool GetKeyDown(KeyCode key) const;
     bool GetKeyUp(KeyCode key) const;
+    // Held down at the end of this frame's events (a modifier under a wheel turn).
+    bool GetKey(KeyCode key) const;
+    bool controlHeld() const { return GetKey(KeyCode::LeftControl) || GetKey(KeyCode::RightControl); }
     Vector2 mouseScrollDelta() const { return scroll_; }
     bool multiTouchEnabled = false;
 
@@ -64,6 +69,7 @@ private:
     bool held_ = false;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
+    std::vector<KeyCode> heldKeys_;
 };
 
 }  // namespace engine

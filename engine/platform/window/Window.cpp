@@ -30,6 +30,8 @@ KeyCode ToKeyCode(SDL_Keycode k) {
         case SDLK_UP: return KeyCode::Up;
         case SDLK_DOWN: return KeyCode::Down;
         case SDLK_F12: return KeyCode::F12;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
         default: return KeyCode::Other;
     }
 }

@@ -137,6 +137,32 @@ TEST_F(WindowEventRouterTest, KeysWheelAndTextReachInput) {
     EXPECT_EQ(events[2].text, "é");
 }
 
+// A modifier is held from its press to its release, across frames, so a wheel
+// turn in between knows it (Ctrl and the wheel zoom).
+TEST_F(WindowEventRouterTest, AKeyIsHeldFromItsPressToItsRelease) {
+    WindowEvent key{WindowEvent::Type::KeyDown};
+    key.key = KeyCode::LeftControl;
+    router->Route(key);
+    Frame();
+    Input& input = Input::Of(*world);
+    EXPECT_TRUE(input.GetKey(KeyCode::LeftControl) && input.controlHeld());
+    Frame();
+    EXPECT_TRUE(input.controlHeld()) << "a frame later, still down";
+    EXPECT_FALSE(input.GetKeyDown(KeyCode::LeftControl)) << "pressed once only";
+    key.key = KeyCode::RightControl;
+    router->Route(key);
+    key.type = WindowEvent::Type::KeyUp;
+    key.key = KeyCode::LeftControl;
+    router->Route(key);
+    Frame();
+    EXPECT_FALSE(input.GetKey(KeyCode::LeftControl));
+    EXPECT_TRUE(input.controlHeld()) << "the other Ctrl is down";
+    key.key = KeyCode::RightControl;
+    router->Route(key);
+    Frame();
+    EXPECT_FALSE(input.controlHeld());
+}
+
 TEST_F(WindowEventRouterTest, ResizeMovesTheGameAreaAndScreen) {
     router->querySize = [](int& ww, int& wh, int& pw, int& ph) {
         ww = 500, wh = 500;

@@ -66,6 +66,7 @@ TEST_F(GalleryTest, TheLabelsSectionShowsEachWidgetWorking) {
     for (int i = 0; i < 4 * 20; ++i) Step(0.05);
     EXPECT_EQ(TextAt(root, "numbers/countdown/label"), "Ends in 00:00");
     EXPECT_EQ(TextAt(root, "numbers/countdown/caption"), "Time is up");
+    EXPECT_TRUE(TextAt(root, "loops/frame_rate").starts_with("Render FPS: ")) << TextAt(root, "loops/frame_rate");
 
     driver->Click("controls/toggles/music");
     EXPECT_EQ(TextAt(root, "controls/toggles/caption"), "Sound on, music on");

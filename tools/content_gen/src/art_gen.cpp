@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     art::WriteUiKit(out);
     art::WriteThemeArt(out);
     art::WriteAppIcons(out);
+    art::WriteLoadingLogo(out);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art_gen: %s\n", e.what());
     return 1;

@@ -129,4 +129,10 @@ void WriteAppIcons(const Output& out) {
   }
 }
 
+void WriteLoadingLogo(const Output& out) {
+  Surface s(512, 512);
+  Draw(s);
+  out.Png(s, "local", "assets/builds/local/loading_logo.png");
+}
+
 }  // namespace art

@@ -1,0 +1,14 @@
+#include "table_aids/BottomUI.h"
+
+void BottomUI::OnStart(PlayScene* game) {
+    gameScene = game;
+    IsHint = false;
+}
+
+void BottomUI::UpdateHintButton() {}
+
+void BottomUI::SetGameStyleLabel() {}
+
+void BottomUI::InitFunc() {}
+
+void BottomUI::HideHint() {}
