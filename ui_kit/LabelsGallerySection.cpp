@@ -47,38 +47,51 @@ void LabelsGallerySection::Labels() const {
     }
 }
 
+// Callbacks held by the widgets below end with the section, not with them.
 void LabelsGallerySection::Countdown() {
     UIRemainLabel* remain = nullptr;
     if (!TransformExtension::FindType(transform(), "numbers/countdown/label", remain)) return;
+    engine::Handle<LabelsGallerySection> self(this);
     remain->SetString(
         "Ends in {0}", MySystemHelper::Now().AddSeconds(countdown_seconds),
-        [this] { SetText("numbers/countdown/caption", "Time is up"); }, nullptr);
+        [self] {
+            if (auto* section = self.get()) section->SetText("numbers/countdown/caption", "Time is up");
+        },
+        nullptr);
 }
 
 void LabelsGallerySection::Toggles() {
-    auto caption = [this] {
-        SetText("controls/toggles/caption", std::string("Sound ") + (sound_ ? "on" : "off") + ", music " + (music_ ? "on" : "off"));
-    };
-    // "Default" shows the switch's off side.
-    TransformExtension::FindType<UIToggle>(transform(), "controls/toggles/sound", [this, caption](UIToggle* t) {
-        t->SetState(!sound_, [this, caption](bool isDefault) {
-            sound_ = !isDefault;
-            caption();
+    Toggle("controls/toggles/sound", &LabelsGallerySection::sound_);
+    Toggle("controls/toggles/music", &LabelsGallerySection::music_);
+    ShowToggles();
+}
+
+// "Default" shows the switch's off side.
+void LabelsGallerySection::Toggle(const char* path, bool LabelsGallerySection::*flag) {
+    engine::Handle<LabelsGallerySection> self(this);
+    TransformExtension::FindType<UIToggle>(transform(), path, [this, self, flag](UIToggle* toggle) {
+        toggle->SetState(!(this->*flag), [self, flag](bool isDefault) {
+            if (auto* section = self.get()) {
+                section->*flag = !isDefault;
+                section->ShowToggles();
+            }
         });
     });
-    TransformExtension::FindType<UIToggle>(transform(), "controls/toggles/music", [this, caption](UIToggle* t) {
-        t->SetState(!music_, [this, caption](bool isDefault) {
-            music_ = !isDefault;
-            caption();
-        });
-    });
-    caption();
+}
+
+void LabelsGallerySection::ShowToggles() const {
+    SetText("controls/toggles/caption",
+            std::string("Sound ") + (sound_ ? "on" : "off") + ", music " + (music_ ? "on" : "off"));
 }
 
 void LabelsGallerySection::Stars() {
     UIRateStar* row = nullptr;
     if (!TransformExtension::FindType(transform(), "controls/stars/row", row)) return;
-    auto caption = [this](int n) { SetText("controls/stars/caption", "Rated " + std::to_string(n) + " of 5"); };
+    engine::Handle<LabelsGallerySection> self(this);
+    auto caption = [self](int n) {
+        if (auto* section = self.get())
+            section->SetText("controls/stars/caption", "Rated " + std::to_string(n) + " of 5");
+    };
     row->OnStart(caption);
     row->UpdateNumber(stars);
     caption(stars);
@@ -87,7 +100,8 @@ void LabelsGallerySection::Stars() {
 void LabelsGallerySection::Buttons() {
     UILongButton* hold = nullptr;
     if (TransformExtension::FindType(transform(), "buttons/hold", hold)) {
-        hold->onClickUpdate.Add(this, [this](int step) { SetText("buttons/hold_caption", "Step " + std::to_string(step)); });
+        hold->onClickUpdate.Add(this,
+                                [this](int step) { SetText("buttons/hold_caption", "Step " + std::to_string(step)); });
         hold->onClick.Add(this, [this] { SetText("buttons/hold_caption", "Held!"); });
     }
     UIRepeatButton* repeat = nullptr;

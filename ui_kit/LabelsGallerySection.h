@@ -22,6 +22,8 @@ private:
     void Labels() const;
     void Countdown();
     void Toggles();
+    void Toggle(const char* path, bool LabelsGallerySection::*flag);
+    void ShowToggles() const;
     void Stars();
     void Buttons();
     void SetText(const std::string& path, const std::string& text) const;

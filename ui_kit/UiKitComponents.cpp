@@ -233,7 +233,8 @@ void RegisterEffects(engine::ComponentRegistry& registry) {
     });
     registry.Register<::FadeEffect>("FadeEffect");
     registry.Register<Rotate>("Rotate", [](Rotate& c, TemplateFields& f) { f.Field("speed", c.speed); });
-    registry.Register<Tarnwick::Effects::UIs::LocalMoveInScene>("LocalMoveInScene", [](Tarnwick::Effects::UIs::LocalMoveInScene& c, TemplateFields& f) {
+    using Tarnwick::Effects::UIs::LocalMoveInScene;
+    registry.Register<LocalMoveInScene>("LocalMoveInScene", [](LocalMoveInScene& c, TemplateFields& f) {
         f.Field("hidePosition", c.hidePosition);
         f.Field("showPosition", c.showPosition);
     });
@@ -247,7 +248,8 @@ void RegisterRendering(engine::ComponentRegistry& registry) {
         f.Field("gradientLayer", c.gradientLayer);
         HandleRef(f, "MeshFilter", c.MeshFilter);
     });
-    registry.Register<CamRendImage>("CamRendImage", [](CamRendImage& c, TemplateFields& f) { f.Field("m_mat", c.m_mat); });
+    registry.Register<CamRendImage>("CamRendImage",
+                                    [](CamRendImage& c, TemplateFields& f) { f.Field("m_mat", c.m_mat); });
     registry.Register<SpriteRendererShader>("SpriteRendererShader", [](SpriteRendererShader& c, TemplateFields& f) {
         f.Field("ShaderName", c.ShaderName);
     });

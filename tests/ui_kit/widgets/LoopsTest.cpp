@@ -90,7 +90,8 @@ TEST_F(LoopsTest, AFadeWithoutAGroupSaysSoAndDoesNothing) {
 // out over the second, then starts again.
 TEST_F(LoopsTest, LoopMoveGlidesAndFadesItsPictures) {
     engine::GameObject* go = Build(R"({"name": "glide", "rectTransform": {},
-        "components": [{"type": "Image"}, {"type": "LoopMoveEffect", "startPosition": [-100, 20], "endPosition": [100, 20]}],
+        "components": [{"type": "Image"},
+                       {"type": "LoopMoveEffect", "startPosition": [-100, 20], "endPosition": [100, 20]}],
         "children": [{"name": "spark", "rectTransform": {}, "components": [{"type": "Image", "color": "#FF0000"}]},
                      {"name": "hidden", "active": false, "rectTransform": {},
                       "components": [{"type": "Image", "color": "#FF0000"}]}]})");
@@ -129,7 +130,8 @@ TEST_F(LoopsTest, APanelSlidesWithItsScreen) {
     engine::GameObject* screen = Build(R"({"name": "screen", "rectTransform": {},
         "components": [{"type": "BaseScene"}],
         "children": [{"name": "panel", "rectTransform": {"anchoredPosition": [5, 5]},
-                      "components": [{"type": "LocalMoveInScene", "hidePosition": [0, -600], "showPosition": [0, 0]}]}]})");
+                      "components": [{"type": "LocalMoveInScene", "hidePosition": [0, -600],
+                                      "showPosition": [0, 0]}]}]})");
     auto* scene = screen->GetComponent<BaseScene>();
     engine::RectTransform* panel = Child(screen, "panel")->rectTransform();
     EXPECT_EQ(panel->anchoredPosition(), (engine::Vector2{0, -600}));
