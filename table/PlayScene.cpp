@@ -103,6 +103,7 @@ void PlayScene::OnStart() {
         if (state == BaseScene::Closed) ParkCardViews();
     });
     table.moveBack_Region = GameConfig::Move_Region_Vertical_Beimian_Offset;
+    table.pokerMoved.Add(this, [this](const PokerMove& move) { OnPokerMoved(move); });
     gameControl = this;
     IsVertical = true;
 
