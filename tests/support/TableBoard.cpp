@@ -106,6 +106,8 @@ void LayOutBoard(PokerTable& table, GameType type, std::string_view text) {
             card->current_Stack_index_i = pile;
             card->is_face = named.face;
             card->Set_Poker_Texture(named.face);
+            // As dealt: stock and foundation cards take taps; columns by the rules below.
+            card->Set_Is_Can_Select(true);
             below = card;
         }
     }
