@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Text.h"
+#include "engine/ui/widgets/Button.h"
 
 #include <cmath>
 
@@ -199,6 +200,73 @@ TEST_F(PlayInputTest, ACompletedRunFliesToTheFirstFoundation) {
     EXPECT_EQ(Record().gameStepNumber, 1);
     const auto foundation = Chain(0);
     for (const Poker* c : foundation) EXPECT_TRUE(Near(c->transform()->localPosition(), {})) << c->pokerNumber;
+}
+
+// Seven foundations full, the eighth run one Ace short.
+std::string NearWon() {
+    std::string text;
+    for (int f = 0; f < 7; ++f) text += std::to_string(f) + ": As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks | ";
+    return text + "13: Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s | 14: As";
+}
+
+class PlayWinTest : public PlayInputTest {
+protected:
+    // Plays the last Ace through the pointer and runs until the win animation starts.
+    void PlayToTheWin() {
+        Lay(GameType::Simple, NearWon());
+        Record().gameTime = 42;
+        gameBefore = scene->gameNumber;
+        Click(Last(14));
+        while (Record().gameState != GameState::Celebrate && Since() < 10) Step(kFrame);
+        ASSERT_EQ(Record().gameState, GameState::Celebrate);
+        EXPECT_EQ(Record().score, 599);
+        EXPECT_EQ(Record().gameStepNumber, 1);
+        EXPECT_TRUE(scene->table.JudgeGameWin());
+        EXPECT_FALSE(scene->CanClickPoker());
+        while (scene->timing_running && Since() < 20) Step(kFrame);
+        EXPECT_FALSE(scene->timing_running);
+        EXPECT_FALSE(Skip()->activeSelf());
+        start = Since();
+    }
+    engine::GameObject* Skip() const { return scene->skip_animation_background->gameObject(); }
+    int gameBefore = 0;
+    double start = 0;
+};
+
+TEST_F(PlayWinTest, TheEighthRunWinsAndTheNextGameIsDealtByItself) {
+    PlayToTheWin();
+    const float clock = Record().gameTime;
+    RunTo(start + 1.05);
+    EXPECT_TRUE(Skip()->activeSelf());
+    EXPECT_EQ(scene->gameNumber, gameBefore);
+    EXPECT_EQ(Record().gameTime, clock);
+    // About four seconds in, the table presses the skip button itself.
+    RunTo(start + 4.1);
+    EXPECT_EQ(scene->gameNumber, gameBefore + 1);
+    EXPECT_FALSE(Skip()->activeSelf());
+    EXPECT_EQ(Record().gameState, GameState::Send);
+    RunTo(start + 7.5);
+    EXPECT_EQ(Record().gameState, GameState::Ready);
+    ExpectAtRest("the next deal");
+    EXPECT_EQ(Record().score, 500);
+    EXPECT_EQ(Record().gameStepNumber, 0);
+    EXPECT_TRUE(scene->timing_running);
+    EXPECT_TRUE(scene->CanClickPoker());
+    for (int f = 0; f < 8; ++f) EXPECT_EQ(Chain(f).size(), 0u) << f;
+}
+
+// The skip button takes the pointer while the table does not; its press
+// deals the next game, and the table's own press later deals no other.
+TEST_F(PlayWinTest, ASkipDealsTheNextGameOnce) {
+    PlayToTheWin();
+    RunTo(start + 2);
+    Click(engine::Vector2{540, 960});
+    EXPECT_EQ(scene->gameNumber, gameBefore + 1);
+    RunTo(start + 8);
+    EXPECT_EQ(scene->gameNumber, gameBefore + 1);
+    EXPECT_EQ(Record().gameState, GameState::Ready);
+    ExpectAtRest("the skip");
+    EXPECT_TRUE(scene->CanClickPoker());
 }
 
 }  // namespace
