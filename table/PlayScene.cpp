@@ -104,6 +104,9 @@ void PlayScene::OnStart() {
     });
     table.moveBack_Region = GameConfig::Move_Region_Vertical_Beimian_Offset;
     table.pokerMoved.Add(this, [this](const PokerMove& move) { OnPokerMoved(move); });
+    table.tipChanged.Add(this, [this] {
+        if (TipInformation* tip = tipInformation.get()) tip->UpdateAllUI();
+    });
     gameControl = this;
     IsVertical = true;
 
