@@ -7,6 +7,7 @@
 #include "support/TableBoard.h"
 
 #include "framework/GameData.h"
+#include "table/TipInformation.h"
 #include "ui_kit/LocalizationHelper.h"
 
 #include "engine/scene/GameObject.h"
@@ -104,6 +105,8 @@ TEST_F(PlayInputTest, ATapMovesTheRunToItsColumnOrShakesIt) {
     EXPECT_EQ(Record().score, 499);
     EXPECT_EQ(Record().gameStepNumber, 1);
     EXPECT_EQ(Record().gameState, GameState::Gaming);
+    EXPECT_EQ(scene->tipInformation->score_Text->text(), "499");
+    EXPECT_EQ(scene->tipInformation->step_Text->text(), "1");
 
     // The King has nowhere to go: it shakes in the card layer for 0.2 s and
     // comes back; a tap meanwhile is refused.
