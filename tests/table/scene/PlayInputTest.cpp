@@ -205,6 +205,41 @@ TEST_F(PlayInputTest, ACompletedRunFliesToTheFirstFoundation) {
     for (const Poker* c : foundation) EXPECT_TRUE(Near(c->transform()->localPosition(), {})) << c->pokerNumber;
 }
 
+// A column that would reach past the play height shares it among its
+// face-up steps once a card lands on it, with a tween; taken off again, the
+// standard steps come back.
+TEST_F(PlayInputTest, ALongColumnSqueezesToThePlayHeight) {
+    const float d = scene->DisplayDistance();
+    ASSERT_GT(d, 700.0f);
+    // f face-down cards, then face-up Kings to Aces of one suit, down to a 2.
+    const int f = 30;
+    const int up = int(std::ceil((d - 23.0f * f) / 56.0f));
+    ASSERT_LE(up, 12) << "the play height is too tall for one run";
+    std::string column = "13:";
+    for (int k = 0; k < f; ++k) column += std::string(" #") + kRanks[1 + k % 12] + "s";
+    for (int r = 13; r > 13 - up + 1; --r) column += std::string(" ") + kRanks[r] + "s";
+    const int next = 13 - up + 1;
+    Lay(GameType::Simple, column + " | 14: " + kRanks[next] + "s");
+    Click(Last(14));
+    Settle();
+    ExpectAtRest("the squeeze");
+    const auto cards = Chain(13);
+    const int n = static_cast<int>(cards.size());
+    ASSERT_EQ(n, f + up);
+    const float step = (d - 23.0f * f) / float(n - f);
+    EXPECT_LT(step, 56.0f);
+    for (int k = 1; k < n; ++k)
+        EXPECT_NEAR(cards[k]->transform()->localPosition().y, cards[k - 1]->is_face ? -step : -23.0f, 0.01f) << k;
+
+    // Back to the empty column it came from.
+    Click(Last(13));
+    Settle();
+    ExpectAtRest("the release");
+    const auto left = Chain(13);
+    for (std::size_t k = 1; k < left.size(); ++k)
+        EXPECT_NEAR(left[k]->transform()->localPosition().y, left[k - 1]->is_face ? -56.0f : -23.0f, 0.01f) << k;
+}
+
 // Seven foundations full, the eighth run one Ace short.
 std::string NearWon() {
     std::string text;
