@@ -217,6 +217,9 @@ private:
 
     bool started_ = false;
     bool listening_ = false;
+    // The theme's win animation while it runs; a new deal stops it.
+    engine::RoutineHandle winAnimation_;
+    void StopWinAnimation();
     // The no-deal notice while it shows: its blinking copies of empty bases.
     bool noticeShown_ = false;
     std::vector<engine::Handle<engine::GameObject>> noticeCopies_;

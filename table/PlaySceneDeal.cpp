@@ -55,6 +55,7 @@ void PlayScene::NewGame(NewGameType type, bool Pass) {
     isDragingPoker = false;
     drag_object = nullptr;
     gameNumber += 1;
+    StopWinAnimation();
     solitaire_completed = false;
     if (autoSelectButton) autoSelectButton->CloseButton();
     EndDeals();

@@ -17,6 +17,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 
 #include <algorithm>
@@ -95,7 +97,7 @@ engine::Routine PlayScene::LevelCompletedAnimationRunning(bool level_debug) {
         running.emplace_back((*it)->transform());
     }
     update_particle(true);
-    StartCoroutine(ThemeHelper::LevelCompletedAnimationRunning(transform()->Find(kBoard), std::move(running)));
+    winAnimation_ = StartCoroutine(ThemeHelper::LevelCompletedAnimationRunning(transform()->Find(kBoard), std::move(running)));
     co_await engine::WaitForSeconds(kAutoSkip);
     move_Count -= 1;
     // Pressed only for the game it was armed for: a skip that dealt the next
@@ -138,3 +140,14 @@ void PlayScene::hide_bottom_ui() {
 }
 
 void PlayScene::SetPokerForCelebrate() {}
+
+void PlayScene::StopWinAnimation() {
+    StopCoroutine(winAnimation_);
+    winAnimation_ = {};
+    for (auto& handle : table.poker_list)
+        if (Poker* card = handle.get())
+            if (auto* group = card->GetComponent<engine::CanvasGroup>()) {
+                engine::TweenManager::Get().Kill(group);
+                group->SetAlpha(1.0f);
+            }
+}

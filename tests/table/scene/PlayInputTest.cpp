@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -291,6 +292,11 @@ TEST_F(PlayWinTest, TheEighthRunWinsAndTheNextGameIsDealtByItself) {
     EXPECT_TRUE(scene->timing_running);
     EXPECT_TRUE(scene->CanClickPoker());
     for (int f = 0; f < 8; ++f) EXPECT_EQ(Chain(f).size(), 0u) << f;
+    // The win animation's fading stopped at the deal: every card shows.
+    for (int k = 0; k < PokerTable::kCards; ++k) {
+        const auto* group = scene->table.PokerAt(k)->GetComponent<engine::CanvasGroup>();
+        EXPECT_EQ(group ? group->alpha() : 1.0f, 1.0f) << k;
+    }
 }
 
 // The skip button takes the pointer while the table does not; its press
