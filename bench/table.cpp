@@ -22,6 +22,7 @@
 #include "engine/ui/UiTemplateTypes.h"
 #include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/canvas/Camera.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameData.h"
 #include "framework/LoaderAssetResolver.h"
@@ -238,6 +239,53 @@ void BM_TableDealFrame(benchmark::State& state) {
     state.counters["commands"] = double(scene.list.commands.size());
 }
 BENCHMARK(BM_TableDealFrame)->Unit(benchmark::kMicrosecond);
+
+// A tap that moves a run on the dealt table: the gate, the target choice,
+// the relink and the flight's start, then the first frame of the flight
+// (update and draw list). Between taps the table is put back from the
+// record, untimed.
+void BM_TableTapMove(benchmark::State& state) {
+    Scene scene("", 540, 960);
+    if (!scene.ok(state)) return;
+    PlayScene& play = *scene.table;
+    PokerTable& table = play.table;
+    // A column's last card that another column takes.
+    const auto movable = [&]() -> Poker* {
+        for (int c = PokerTable::kFirstColumn; c < PokerTable::kPiles; ++c) {
+            auto* last = static_cast<Poker*>(table.GetLast_Child_Obj(table.StackAt(c)));
+            for (int t = PokerTable::kFirstColumn; t < PokerTable::kPiles; ++t)
+                if (t != c && table.JudgePokerCanMoveIndex(last, t, false)) return last;
+        }
+        return nullptr;
+    };
+    if (!movable()) {
+        state.SkipWithError("the dealt table has no move");
+        return;
+    }
+    table.Poker_And_Stack_List_Save();
+    const auto saved = *GameData::Get().poker_index_list;
+    auto pool = Tarnwick::Helpers::ObjectsHelper<Transform>::Get();
+    PointerEventData tap;
+    for (auto _ : state) {
+        Poker* card = movable();
+        play.Btn_Poker_Click(card, tap);
+        scene.world.Step(1.0 / 120.0);
+        UiRenderService::Of(scene.world).Build(scene.list);
+        state.PauseTiming();
+        for (int i = 0; i < 120 && play.move_Count > 0; ++i) scene.world.Step(1.0 / 120.0);
+        *GameData::Get().poker_index_list = saved;
+        for (auto& view : table.poker_list) pool->DestroyObject(view->transform());
+        table.poker_list.clear();
+        table.ResetPokerStack();
+        if (!table.ReadData()) {
+            state.SkipWithError("the saved table did not read");
+            return;
+        }
+        table.Set_Move_Area_PokerIsCanSelect();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TableTapMove)->Unit(benchmark::kMicrosecond);
 
 // Rebuilding the dealt table from the player record with its card views
 // painted from the theme's pictures, as a start with a saved game does.

@@ -103,6 +103,10 @@ void PlayScene::OnStart() {
         if (state == BaseScene::Closed) ParkCardViews();
     });
     table.moveBack_Region = GameConfig::Move_Region_Vertical_Beimian_Offset;
+    table.pokerMoved.Add(this, [this](const PokerMove& move) { OnPokerMoved(move); });
+    table.tipChanged.Add(this, [this] {
+        if (TipInformation* tip = tipInformation.get()) tip->UpdateAllUI();
+    });
     gameControl = this;
     IsVertical = true;
 

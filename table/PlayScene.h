@@ -4,6 +4,7 @@
 #include "table/GameState.h"
 #include "table/NewGameType.h"
 #include "table/PokerTable.h"
+#include "table/ShouPokerFlight.h"
 
 #include "engine/core/Result.h"
 #include "engine/scene/Object.h"
@@ -15,6 +16,7 @@
 namespace engine {
 class Button;
 class Transform;
+class PointerEventData;
 }  // namespace engine
 namespace Tarnwick::Helpers {
 class SafeAreaUI;
@@ -84,6 +86,17 @@ public:
     bool isSend = false;
     bool isDragingPoker = false;
     bool isShou_Poker = false;
+    bool IsChanllengeGame = false;
+    // The drag under way.
+    engine::Handle<Poker> drag_object;
+    engine::Vector3 drag_init_position{};
+    engine::Handle<engine::Transform> drag_Poker_InitTransform;
+    engine::Handle<Card> poker_old_dragParent;
+    engine::Vector3 offsetPos{};
+    float displayDistance = 0;
+    // Counts the games dealt, so the celebration's own press skips only the
+    // game it was armed for.
+    int gameNumber = 0;
 
     // The table's start-up, right after the start-up sequence opened it.
     void OnStart();
@@ -107,6 +120,7 @@ public:
     engine::Result<> ReadData();
 
     void show_auto_shoupai_mask(bool is_show);
+    void show_shoupai_mask(bool is_show);
     void close_mask();
     void check_autoSelectButton();
     // The quit question, asked only in Ready or Gaming without a mask.
@@ -124,15 +138,46 @@ public:
     void update_btn_daily_bonus();
     void ShowInterstitialAd(std::function<void()> callback);
 
-    // What the table calls of its input, rules and layout.
+    // Card input: the gate every table action shares, taps and drags.
     void Add_Poker_Listener();
+    // No animation, collection or stock deal running, and the game in play.
+    bool CanClickPoker() const;
+    // A face-up, selectable, still column card, and the gate open.
+    bool JudgeIsCanTrag(const Poker* poker) const;
+    // Animation (one more running) or Gaming (one fewer); callers pair them.
+    void SetAniOrGameing(bool Ani);
+    // The handlers of one card's pointer events.
+    void Btn_Poker_Click(Poker* poker, engine::PointerEventData& eventData);
+    void OnPointerBeginDragDelegate(Poker* poker, engine::PointerEventData& eventData);
+    void OnPointerDragDelegate(Poker* poker, engine::PointerEventData& eventData);
+    void OnPointerEndDelegate(Poker* poker, engine::PointerEventData& eventData);
+    // The columns a dragged card overlaps, nearest first.
+    std::vector<int> GetPokerDragEndPoker(const Poker* poker) const;
+    // Puts a dragged run back (pause and quit).
     void PointerEndDelegate();
     void SetPokerIsCanSelect(int pile);
     void Set_Move_Area_PokerIsCanSelect();
-    // True when a completed run was found and is being collected.
-    bool Auto_Find_Shou_Poker();
+    // Collects the first completed run; true when one was found. afterEffect
+    // runs when it has landed, action when none was found or the game goes on.
+    bool Auto_Find_Shou_Poker(std::function<void()> afterEffect = {}, std::function<void()> action = {});
+    // Flies the King's run to target.foundation (callers that linked a
+    // foundation beforehand pass it), then the landing.
+    void Auto_Shou_Poker_Effect(Poker* poker, const ShouPokerFlight::Target& target, std::function<void()> afterEffect,
+                                std::function<void()> action, bool JudgeWin);
+    // The columns' play height, measured once.
+    float DisplayDistance();
     void AutoShenSuoPoker(int current_index, bool IsShenSuo);
-    void JudgeGameWin();
+    // Starts the celebration when every foundation is full; true then.
+    bool JudgeGameWin();
+
+    // The win: the celebration, its skip button, the bar's two slides.
+    engine::Routine LevelCompletedAnimationRunning(bool level_debug);
+    engine::Routine SkipAniamtion(bool level_debug);
+    void show_bottom_ui();
+    void hide_bottom_ui();
+    void SetPokerForCelebrate();
+    // The closing of a won game: for now it deals the next one.
+    void SolitaireCompleted(bool level_debug);
 
     // Per frame: the idle hint (stopped by a touch), the clock while in play.
     void Update() override;
@@ -154,12 +199,31 @@ private:
     void SceneCuePart(const DealCue& cue);
     engine::Vector3 PlaceInCardLayer(int pile, int depth) const;
     void LayOutColumns();
+    void OnPokerMoved(const PokerMove& move);
+    void LandMove(const PokerMove& move);
+    void ShakePoker(Poker* poker);
+    void ShowNoDealNotice();
+    void SendPokers(Poker* tapped);
+    void RunSendCues(const SendPokerDeal& deal);
+    void RunShouFlight(const ShouPokerFlight& flight, std::function<void()> afterEffect, std::function<void()> action,
+                       bool JudgeWin);
+    void ShouPokerLanding(const std::function<void()>& action, bool JudgeWin);
+    void EnterCelebration();
+    void PutDragBack(bool tween);
     void EndDeals();
     void SaveOnLeaving();
     void ParkCardViews();
     bool Shown(const engine::Handle<engine::Transform>& node) const;
 
     bool started_ = false;
+    bool listening_ = false;
+    // The theme's win animation while it runs; a new deal stops it.
+    engine::RoutineHandle winAnimation_;
+    void StopWinAnimation();
+    // The no-deal notice while it shows: its blinking copies of empty bases.
+    bool noticeShown_ = false;
+    std::vector<engine::Handle<engine::GameObject>> noticeCopies_;
+    void CloseNoDealNotice();
     // Deal stages running that hold an animation count.
     int dealHolds_ = 0;
 };

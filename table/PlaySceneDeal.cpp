@@ -53,6 +53,9 @@ void PlayScene::NewGame(NewGameType type, bool Pass) {
     update_btn_daily_bonus();
     timing_running = true;
     isDragingPoker = false;
+    drag_object = nullptr;
+    gameNumber += 1;
+    StopWinAnimation();
     solitaire_completed = false;
     if (autoSelectButton) autoSelectButton->CloseButton();
     EndDeals();
@@ -187,8 +190,9 @@ void PlayScene::SceneCuePart(const DealCue& cue) {
             break;
         case Kind::DealFinished:
             isSend = false;
-            // A collection lays the columns out when its run has landed.
-            if (!Auto_Find_Shou_Poker()) LayOutColumns();
+            // A run collected here has left its column already.
+            Auto_Find_Shou_Poker();
+            LayOutColumns();
             Set_Move_Area_PokerIsCanSelect();
             break;
         case Kind::Ready:

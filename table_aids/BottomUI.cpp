@@ -12,3 +12,7 @@ void BottomUI::SetGameStyleLabel() {}
 void BottomUI::InitFunc() {}
 
 void BottomUI::HideHint() {}
+
+void BottomUI::HadHint() {}
+
+void BottomUI::BottomUIDown() {}

@@ -22,4 +22,8 @@ public:
     void InitFunc();
     // Dismisses a showing hint.
     void HideHint();
+    // After a move has landed: the no-more-moves offer when nothing is left.
+    void HadHint();
+    // Hides the bar when it hides itself on play.
+    void BottomUIDown();
 };

@@ -21,7 +21,8 @@ class TarnwickEventTrigger : public Helpers::DelayBehaviour,
                              public engine::IBeginDragHandler,
                              public engine::IDragHandler,
                              public engine::IEndDragHandler,
-                             public engine::IPointerClickHandler {
+                             public engine::IPointerClickHandler,
+                             public engine::IPointerDownHandler {
 public:
     TarnwickTriggerEvent OnPointerClickEvent;
     TarnwickTriggerEvent OnStartDragEvent;
@@ -42,6 +43,9 @@ public:
     void OnDrag(engine::PointerEventData& eventData) override;
     void OnEndDrag(engine::PointerEventData& eventData) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
+    // Takes the press itself, so a pressable parent (the table's board) does
+    // not take it and swallow the tap.
+    void OnPointerDown(engine::PointerEventData& eventData) override {}
     // A drag still open when the game returns is ended, so a card held
     // when the game was paused is put down.
     void OnApplicationPause(bool paused) override;

@@ -10,12 +10,7 @@
 
 namespace spider::test {
 
-// A table laid out from text, pile by pile from the base up:
-//   "13: #5h Ks Qs | 14: 9h | 12: 3s 4s"
-// A card is its rank (A 2..10 J Q K) and suit (s h c d), face up unless it
-// starts with '#'. Piles not named are empty, but for the cards left over:
-// they lie face down on the lowest stock pile the text does not name. The
-// cards take identities that show what is named under the game type.
+// A table laid out from text (LayOutBoard in support/TableBoard.h).
 class BoardFixture : public TableFixture {
 protected:
     BoardFixture();
