@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <exception>
 #include <string>
 
@@ -14,8 +15,16 @@ MainThreadQueue& MainThreadQueue::Global() {
 
 void MainThreadQueue::Post(Action action) {
     if (!action) return;
-    std::lock_guard lock(mutex_);
-    actions_.push_back(std::move(action));
+    {
+        std::lock_guard lock(mutex_);
+        actions_.push_back(std::move(action));
+    }
+    posted_.notify_all();
+}
+
+bool MainThreadQueue::WaitForPost(double seconds) const {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !actions_.empty(); });
 }
 
 void MainThreadQueue::PostAt(double gameTime, Action action) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
@@ -26,6 +27,10 @@ public:
     std::size_t Drain(double gameTime = 0.0);
 
     std::size_t PendingCount() const;
+    // Blocks until an immediate action is waiting or `seconds` have passed;
+    // true when one is waiting. For a thread that has nothing to do until
+    // another thread answers (a headless loop, a test).
+    bool WaitForPost(double seconds) const;
     void Clear();
 
 private:
@@ -36,6 +41,7 @@ private:
     static void Run(Action& action);
 
     mutable std::mutex mutex_;
+    mutable std::condition_variable posted_;
     std::vector<Action> actions_;
     std::vector<Delayed> delayed_;
 };

@@ -25,7 +25,7 @@ class LoopbackDownload : public TaskFixture {
 protected:
     void SetUp() override {
         TaskFixture::SetUp();
-        platform->SetHttp(std::make_unique<engine::CurlHttpClient>());
+        UseWebClient(std::make_unique<engine::CurlHttpClient>());
         good = Pack({{"extra.txt", "fetched extra"}});
         ShipManifest({{"extra.assetbundle", HashOf(good)}});
     }

@@ -16,9 +16,29 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace spider::testing {
+
+// A web client that counts its requests until their answers run on the main
+// thread. The count is shared, so an answer posted after the client is gone
+// still has somewhere to count.
+class CountingHttpClient final : public engine::HttpClient {
+public:
+    CountingHttpClient(std::unique_ptr<engine::HttpClient> inner, std::shared_ptr<int> unanswered)
+        : inner_(std::move(inner)), unanswered_(std::move(unanswered)) {}
+    void Send(engine::HttpRequest request, Completion completion) override {
+        ++*unanswered_;
+        inner_->Send(std::move(request), [count = unanswered_, completion = std::move(completion)](
+                                              const engine::HttpResponse& response) {
+            --*count;
+            if (completion) completion(response);
+        });
+    }
+
+private:
+    std::unique_ptr<engine::HttpClient> inner_;
+    std::shared_ptr<int> unanswered_;
+};
 
 // Pack tasks in a World of their own on the manual clock: packs made from
 // texts, a data folder and a shipped-files folder, built-in resources (the
@@ -65,14 +85,28 @@ protected:
             world->Step(dt);
         }
     }
+    // Installs the web client, counting the requests whose answers have not
+    // reached the frame yet.
+    void UseWebClient(std::unique_ptr<engine::HttpClient> client) {
+        platform->SetHttp(std::make_unique<CountingHttpClient>(std::move(client), unanswered));
+    }
     // Frames until `done`, for answers that come from other threads; false
-    // when they do not come within the bound.
+    // when they do not come within the bound. While a request is unanswered
+    // and nothing is posted, the frame waits for the answer's post instead
+    // of running the game clock on.
     bool StepUntil(const std::function<bool()>& done, double dt = 1.0, double boundSeconds = 10) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(boundSeconds);
+        auto& queue = engine::MainThreadQueue::Global();
         while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+            const std::chrono::duration<double> left = until - std::chrono::steady_clock::now();
+            if (left.count() <= 0) return false;
+            if (*unanswered > 0 && queue.PendingCount() == 0) {
+                // Looked at again before the answer runs: what the wait
+                // brought may already be what was waited for.
+                if (!queue.WaitForPost(left.count())) return false;
+                continue;
+            }
             Step(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
     }
@@ -113,6 +147,7 @@ protected:
 
     std::unique_ptr<engine::World> world;
     Entries resources;
+    std::shared_ptr<int> unanswered = std::make_shared<int>(0);
 };
 
 }  // namespace spider::testing
