@@ -17,6 +17,7 @@
 #include "services/ApplicationVersionHelper.h"
 #include "table_aids/AutoSelectPokerButton.h"
 #include "table_aids/BottomUI.h"
+#include "table_aids/MagicStick.h"
 #include "table_aids/PokerAni.h"
 #include "themes/ThemeData.h"
 #include "ui_kit/LocalizationHelper.h"
@@ -112,6 +113,7 @@ void PlayScene::OnStart() {
 
     pokerAni = std::make_unique<PokerAni>(this, &table.dataStore);
     autoSelectButton = std::make_unique<AutoSelectPokerButton>(this, pokerAni.get());
+    magicStick = std::make_unique<MagicStick>(this);
     if (engine::Transform* bar = transform()->FindLogged(kBottomBar)) {
         bottomUI = bar->gameObject()->GetComponent<BottomUI>();
         if (!bottomUI) bottomUI = bar->gameObject()->AddComponent<BottomUI>();

@@ -23,6 +23,7 @@ class SafeAreaUI;
 }
 class AutoSelectPokerButton;
 class BottomUI;
+class MagicStick;
 class PokerAni;
 class TipInformation;
 
@@ -79,6 +80,7 @@ public:
     engine::Handle<BottomUI> bottomUI;
     std::unique_ptr<PokerAni> pokerAni;
     std::unique_ptr<AutoSelectPokerButton> autoSelectButton;
+    std::unique_ptr<MagicStick> magicStick;
     int move_Count = 0;   // card animations running; card input only at 0
     int curr_status = 0;  // 0 idle, 1 a stock deal, 2 an undo
     bool solitaire_completed = false;
@@ -164,6 +166,9 @@ public:
     // foundation beforehand pass it), then the landing.
     void Auto_Shou_Poker_Effect(Poker* poker, const ShouPokerFlight::Target& target, std::function<void()> afterEffect,
                                 std::function<void()> action, bool JudgeWin);
+    // Takes back the last recorded action; is_again for the chained step
+    // after a collection's undo.
+    void Revoke(bool is_again);
     // The columns' play height, measured once.
     float DisplayDistance();
     void AutoShenSuoPoker(int current_index, bool IsShenSuo);

@@ -3,10 +3,13 @@
 #include "framework/FrameworkComponents.h"
 #include "table/Card.h"
 #include "table/PlayScene.h"
+#include "table/PlayStartScene.h"
 #include "table/Poker.h"
 #include "table/Poker_Stack.h"
 #include "table/TipInformation.h"
 #include "table_aids/BottomUI.h"
+#include "table_aids/MagicScene.h"
+#include "table_aids/NoMove.h"
 #include "ui_kit/SafeAreaUI.h"
 
 #include "engine/scene/template/TemplateFields.h"
@@ -59,4 +62,7 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     registry.Register<Poker_Stack>("Poker_Stack", LinkFields<Poker_Stack>);
     // The bottom bar's component sits in the table's template.
     registry.Register<BottomUI>("BottomUI");
+    Tarnwick::Helpers::RegisterScene<PlayStartScene>("PlayStartScene", registry);
+    Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
+    Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
 }

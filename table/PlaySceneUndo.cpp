@@ -1,0 +1,3 @@
+#include "table/PlayScene.h"
+
+void PlayScene::Revoke(bool /*is_again*/) {}

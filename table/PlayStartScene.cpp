@@ -1,0 +1,3 @@
+#include "table/PlayStartScene.h"
+
+void PlayStartScene::StartPlay() {}

@@ -1,0 +1,3 @@
+#include "table_aids/MagicScene.h"
+
+void MagicScene::StartMessage() {}

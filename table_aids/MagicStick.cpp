@@ -1,0 +1,3 @@
+#include "table_aids/MagicStick.h"
+
+bool MagicStick::CanMagicFunc() { return false; }
