@@ -5,6 +5,7 @@
 #include "table/NewGameType.h"
 #include "table/PokerTable.h"
 #include "table/ShouPokerFlight.h"
+#include "table_aids/CelebrateAnimationControl.h"
 
 #include "engine/core/Result.h"
 #include "engine/scene/Object.h"
@@ -231,4 +232,19 @@ private:
     void CloseNoDealNotice();
     // Deal stages running that hold an animation count.
     int dealHolds_ = 0;
+
+    // ---- The celebration family and the instant win for testing.
+public:
+    // The family's holder, made with the table; the table never plays it.
+    Spider::Scripts::CelebrateAnimationControl celebrateAniControl;
+    // Makes the game won at once, for testing: every card face up on a
+    // foundation, Ace at the bottom; 0.2 s later the celebration of a test win.
+    void SuccessForTest();
+    // A look at one member of the family: the instant win without its
+    // celebration, then the member over the won table. False when there is
+    // no such member.
+    bool PlayCelebrateForTest(int index, std::function<void()> callback);
+
+private:
+    engine::RoutineHandle successForTest_;
 };
