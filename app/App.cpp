@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Backend.h"
+#include "app/CelebratePreview.h"
 #include "app/FirstScene.h"
 #include "app/GameLoop.h"
 #include "app/HouseAdPanel.h"
@@ -107,7 +108,9 @@ int App::SeedRandom() {
 }
 
 int App::MakeScratchFolder() {
-    if (options_.preview.empty() || !options_.dataDir.empty() || scratch_.Make()) return kExitDone;
+    // A look at a celebration wins a game: never in the player's own folder.
+    const bool trying = !options_.preview.empty() || options_.celebrate;
+    if (!trying || !options_.dataDir.empty() || scratch_.Make()) return kExitDone;
     Say("no temporary data folder can be made for the preview; give one with --data-dir");
     return kExitFailed;
 }
@@ -225,6 +228,7 @@ int App::MakeLoop() {
     loop_ = std::make_unique<GameLoop>(*world_, clock_, settings);
     loop_->beforeFrame = [this] { BeforeFrame(); };
     loop_->afterFrame = [this] { AfterFrame(); };
+    if (options_.celebrate) celebrate_ = std::make_unique<CelebratePreview>(*options_.celebrate);
     return kExitDone;
 }
 
@@ -239,6 +243,7 @@ void App::BeforeFrame() {
 
 void App::AfterFrame() {
     backend_->EndFrame();
+    if (celebrate_) celebrate_->AfterFrame();
     // The sign that the game is up, for a person and for programs that drive it.
     if (loop_->FramesRun() == 1) Say("running (data folder " + platform_->dataFolder() + ")");
     if (engine::LifeCycle::Of(*world_).quitRequested()) loop_->RequestQuit();

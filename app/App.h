@@ -17,6 +17,7 @@ class World;
 namespace spider::app {
 
 class Backend;
+class CelebratePreview;
 class GameLoop;
 class HouseAdPanel;
 class Preview;
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<HouseAdPanel> adPanel_;
     AdView adView_;
     std::unique_ptr<Preview> preview_;
+    std::unique_ptr<CelebratePreview> celebrate_;  // --celebrate
     // The game itself lives in the world: its first scene (the splash) runs
     // before the loop, its start-up sequence in the loop's first frames.
     std::unique_ptr<GameLoop> loop_;

@@ -71,6 +71,12 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              return true;
          }},
         {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
+        {"--celebrate", [](const std::string& v, Options& o) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 0) return false;
+             o.celebrate = n;
+             return true;
+         }},
         {"--data-dir", [](const std::string& v, Options& o) { o.dataDir = v; return !v.empty(); }},
         {"--screenshot", [](const std::string& v, Options& o) { o.screenshot = v; return !v.empty(); }},
         {"--input", [](const std::string& v, Options& o) { o.inputScript = v; return !v.empty(); }},
@@ -138,6 +144,8 @@ std::string Usage() {
            "  --mute-device        do not open the sound device; sounds play silently\n"
            "  --preview FILE       show one template file on the reference canvas (offscreen: 3 frames);\n"
            "                       its data folder is a temporary one unless --data-dir is given\n"
+           "  --celebrate N        deal, win at once and play member N (0-4) of the celebration family over the\n"
+           "                       won table; the data folder is a temporary one unless --data-dir is given\n"
            "  --data-dir DIR       keep the player's data in DIR (default below); one game per folder\n"
            "  --ads house|none     house ads (default), or no ad ever loads\n"
            "  --list-reminders     print the scheduled reminders and exit\n"
