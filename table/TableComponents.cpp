@@ -10,6 +10,7 @@
 #include "table_aids/BottomUI.h"
 #include "table_aids/MagicScene.h"
 #include "table_aids/NoMove.h"
+#include "table_aids/ResurrectionScene.h"
 #include "ui_kit/SafeAreaUI.h"
 
 #include "engine/scene/template/TemplateFields.h"
@@ -65,4 +66,5 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     Tarnwick::Helpers::RegisterScene<PlayStartScene>("PlayStartScene", registry);
     Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
     Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
+    Tarnwick::Helpers::RegisterScene<ResurrectionScene>("ResurrectionScene", registry);
 }
