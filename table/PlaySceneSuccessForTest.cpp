@@ -45,6 +45,10 @@ void LayWonTable(PokerTable& table) {
 }  // namespace
 
 void PlayScene::SuccessForTest() {
+    if (table.poker_list.size() != PokerTable::kCards) {
+        engine::Log::Warning("instant win: the table has not dealt its cards yet");
+        return;
+    }
     move_Count += 1;
     ShadowManager& shadows = *ShadowManager::Get();
     for (int p = PokerTable::kFirstColumn; p < PokerTable::kPiles; ++p)
