@@ -1,6 +1,7 @@
 #pragma once
 #include "PlaySceneFixture.h"
 
+#include "support/AdFixture.h"
 #include "support/TableBoard.h"
 
 #include "framework/GameData.h"
@@ -47,6 +48,46 @@ protected:
         button->onClick.Raise();
         return true;
     }
+};
+
+// The same table over a scripted advertising SDK that the test fills and
+// finishes, with the ad service started on it.
+class WandAdsFixture : public WandSceneFixture {
+protected:
+    std::unique_ptr<engine::Platform> MakePlatform() override {
+        auto& queue = engine::MainThreadQueue::Global();
+        engine::PlatformParts p;
+        p.settings = std::make_unique<engine::KeyValueStore>();
+        p.http = std::make_unique<engine::ScriptedHttpClient>(queue);
+        p.adPresenter = std::make_unique<engine::HeadlessAdPresenter>();
+        auto ads = std::make_unique<spider::testing::RecordingAdsSdk>(queue);
+        sdk = ads.get();
+        p.ads = std::move(ads);
+        p.notifications = std::make_unique<engine::MemoryLocalNotifications>();
+        p.gameServices = std::make_unique<engine::ScriptedGameServices>();
+        p.clipboard = std::make_unique<engine::MemoryClipboard>();
+        p.urlOpener = std::make_unique<engine::ScriptedUrlOpener>();
+        p.resources = std::make_unique<engine::BuiltinResources>();
+        return std::make_unique<engine::Platform>(std::move(p));
+    }
+    void SetUp() override {
+        WandSceneFixture::SetUp();
+        AppOpenAdManager::Instance().isShowingAd = false;
+        ads = GoogleAdHelper::Get();
+        ads->Initialize({});
+        DrainPosts();
+    }
+    void TearDown() override {
+        AppOpenAdManager::Instance().Destory();
+        WandSceneFixture::TearDown();
+    }
+    void Fill(engine::AdFormat format) {
+        sdk->CompleteLoads(format);
+        DrainPosts();
+    }
+
+    spider::testing::RecordingAdsSdk* sdk = nullptr;
+    GoogleAdHelper* ads = nullptr;
 };
 
 // A whole run of the suit, Ace first.
