@@ -34,8 +34,6 @@ void AutoSelectPokerButton::ShowAutoButton() {
     engine::Transform* node = gameScene->transform()->Find(kButton);
     auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
     if (!button) return;
-    // Offered as a move starts; taken only once the table is at rest.
-    button->SetInteractable(gameScene->CanClickPoker());
     button->onClick.RemoveAll();
     button->onClick.Add(gameScene, [this] { Start(); });
 }

@@ -16,8 +16,9 @@ public:
 
     // Not in Celebrate_Finish, and all 104 cards face up and selectable.
     bool IsShouPoker();
-    // Shows the button exactly when IsShouPoker, takeable only while the
-    // table is at rest; its press starts auto-complete.
+    // Shows the button exactly when IsShouPoker. It is offered as a move
+    // starts, but its press starts auto-complete only at rest (no run flying,
+    // no collection pending), so nothing is flown twice.
     void ShowAutoButton();
     void SetInteractable(bool interactable);
     void CloseButton();

@@ -52,15 +52,18 @@ TEST_F(AutoCompleteSceneTest, ThePressWaitsForTheTableAtRest) {
     scene->check_autoSelectButton();
     ASSERT_TRUE(Offered());
     const auto cards = Cards();
-    // A run still flying: the press is refused.
+    // A run still flying, or a collection: the press does nothing.
+    for (bool* busy : {&scene->isShou_Poker, &scene->isSend}) {
+        *busy = true;
+        EXPECT_TRUE(PressFinish());
+        *busy = false;
+    }
     scene->move_Count += 1;
-    scene->check_autoSelectButton();
-    EXPECT_FALSE(PressFinish());
-    scene->autoSelectButton->SetInteractable(true);
     EXPECT_TRUE(PressFinish());
-    EXPECT_EQ(Cards(), cards);
-    EXPECT_FALSE(Shown(scene->auto_shoupai_mask));
     scene->move_Count -= 1;
+    EXPECT_EQ(Cards(), cards);
+    EXPECT_TRUE(Offered());
+    EXPECT_FALSE(Shown(scene->auto_shoupai_mask));
     EXPECT_TRUE(PressFinish());
     EXPECT_FALSE(Offered());
     EXPECT_TRUE(Shown(scene->auto_shoupai_mask));
@@ -109,6 +112,16 @@ TEST_F(AutoCompleteSceneTest, ChainsFlyHomeOneAfterAnotherScoredAndTheLastOneWin
     EXPECT_EQ(Pile(6), SuitRun('s'));
     EXPECT_EQ(Pile(7), SuitRun('h'));
     EXPECT_EQ(Record().recordStep ? Record().recordStep->size() : 0, records);
+}
+
+TEST_F(AutoCompleteSceneTest, ARestoredTableOffersTheButtonOnceItHasSettled) {
+    Lay(GameType::Normal, kTwoSuits);
+    Restart();
+    RunTo(0.7);
+    EXPECT_TRUE(Offered());
+    ASSERT_TRUE(PressFinish());
+    RunTo(0.7 + 5.6);
+    EXPECT_EQ(Record().gameState, GameState::Celebrate);
 }
 
 // Closed at any instant, the game comes back won, with every point the
