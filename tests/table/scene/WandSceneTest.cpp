@@ -59,6 +59,12 @@ TEST_F(WandSceneTest, TheWandGathersTheSuitFliesItHomeAndLeavesABarrier) {
                   i.kingUp);
         EXPECT_EQ(Shown(scene->img_mask), !i.landed);
         EXPECT_EQ(scene->move_Count == 0, i.landed || i.at < 1.1);
+        // Gathering: card k (King 1) stands k steps down the card layer's middle.
+        if (i.at == 2.6) {
+            const engine::Vector3 at = InLayer(king);
+            EXPECT_NEAR(at.x, 0.0f, 0.01f);
+            EXPECT_NEAR(at.y, -56.0f, 0.01f);
+        }
     }
     EXPECT_EQ(Pile(0), "As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks");
     EXPECT_EQ(Pile(13), "#9h 5d");
