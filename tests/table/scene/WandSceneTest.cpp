@@ -78,6 +78,35 @@ TEST_F(WandSceneTest, TheWandGathersTheSuitFliesItHomeAndLeavesABarrier) {
     EXPECT_EQ(Record().recordStep->size(), records + 1);
 }
 
+// Gaps close in turn, King first, whatever order the wand cards lie in:
+// each closing hands its neighbours on to the records still to come.
+TEST_F(WandSceneTest, StackedWandCardsInAnyOrderLeaveTheirColumnsWhole) {
+    struct Case {
+        const char* board;
+        const char* left13;
+        const char* left14;
+    };
+    const Case cases[] = {
+        {"13: #9h Qs Ks 5d Js | 14: As 2s 3s 4s 5s 6s 7s 8s 9s 10s 8c", "#9h 5d", "8c"},
+        {"13: Ks 2s Qs As 3s 7d | 14: 4s 5s 6s 7s 8s 9s 10s Js 6d", "7d", "6d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        Lay(GameType::Hard, c.board);
+        scene->magicStick->MagicFunc(true);
+        RunTo(Since() + 3.6);
+        EXPECT_EQ(Pile(0), SuitRun('s'));
+        EXPECT_EQ(Pile(13), c.left13);
+        EXPECT_EQ(Pile(14), c.left14);
+        EXPECT_EQ(scene->table.CheckLinks(), "");
+        EXPECT_EQ(scene->move_Count, 0);
+        // Each card left lies one step under the one below it.
+        const auto left = Chain(13);
+        for (std::size_t k = 1; k < left.size(); ++k)
+            EXPECT_NEAR(left[k]->transform()->localPosition().y, left[k - 1]->is_face ? -56.0f : -23.0f, 0.01f) << k;
+    }
+}
+
 TEST_F(WandSceneTest, AWandPaidForCountsInThisGameAndARefusedOneChangesNothing) {
     Lay(GameType::Hard, "13: Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s | 14: 9h");
     Record().magicCount = 1;
