@@ -113,7 +113,7 @@ void PlayScene::OnStart() {
 
     pokerAni = std::make_unique<PokerAni>(this, &table.dataStore);
     autoSelectButton = std::make_unique<AutoSelectPokerButton>(this, pokerAni.get());
-    magicStick = std::make_unique<MagicStick>(this);
+    magicStick = std::make_unique<MagicStick>(this, &table.dataStore);
     if (engine::Transform* bar = transform()->FindLogged(kBottomBar)) {
         bottomUI = bar->gameObject()->GetComponent<BottomUI>();
         if (!bottomUI) bottomUI = bar->gameObject()->AddComponent<BottomUI>();
@@ -284,8 +284,11 @@ void PlayScene::EscClick() {
 
 void PlayScene::Poker_Save() {
     // A table that never got its cards would overwrite the saved one with nothing.
-    if (table.poker_list.size() == PokerTable::kCards) table.Poker_Save();
-    else GameData::Get().FlushData();
+    if (table.poker_list.size() == PokerTable::kCards) {
+        table.Poker_And_Stack_List_Save();
+        SettleSavedTable();
+    }
+    GameData::Get().FlushData();
     Spider::ThemeData::Instance().Save();
 }
 

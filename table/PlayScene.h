@@ -185,6 +185,15 @@ public:
     // The closing of a won game: for now it deals the next one.
     void SolitaireCompleted(bool level_debug);
 
+    // ---- The wand and auto-complete's hooks of the table.
+    // The wand's full-screen mask; close_mask hides it.
+    void open_mask();
+    // The wand picture's swing under the input mask (1.1 s), then call_action.
+    void magic_anim_start(std::function<void()> call_action);
+    // A save while the wand or auto-complete runs writes the table as it
+    // will be once they have ended.
+    void SettleSavedTable();
+
     // Per frame: the idle hint (stopped by a touch), the clock while in play.
     void Update() override;
     void AutoHintStep(float deltaTime);
