@@ -130,7 +130,7 @@ void PlayScene::OnStart() {
     SetWaterMark();
     SetSpritePoker();
     DelayDo(engine::WaitForSeconds(kNoticesDelay), [this] { StartNotices(); });
-    // The wheel and reward-video buttons' loop comes with those buttons.
+    StartWheelVideoLoop();
     OnEscClick = [this] {
         if (Available()) EscClick();
     };
