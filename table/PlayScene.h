@@ -29,6 +29,7 @@ class AutoSelectPokerButton;
 class BottomUI;
 class MagicStick;
 class PokerAni;
+class PokerMoveLogic;
 class TipInformation;
 
 // The play table: the scene opened from "play_scene.prefab" on the default
@@ -161,6 +162,8 @@ public:
     void UpdateWheelVideoButtons();
     // Starts the loop (once): the first pass 1 s from now.
     void StartWheelVideoLoop();
+    // The older board's move holder, made at the start.
+    std::unique_ptr<PokerMoveLogic> moveLogic;
 
     // Card input: the gate every table action shares, taps and drags.
     void Add_Poker_Listener();
