@@ -13,6 +13,12 @@
 #include "table/UserStepBuffer.h"
 
 #include "framework/MyStateManager.h"
+#include "themes/ThemeSpriteHelper.h"
+
+#include "engine/assets/AssetPack.h"
+#include "engine/assets/PackRegistry.h"
+#include "engine/assets/PackWriter.h"
+#include "engine/storage/Files.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/template/TemplateLoader.h"
@@ -159,6 +165,38 @@ TEST_F(OlderPiecesTest, OnlyAnOpenCardViewIsTurnedBack) {
     const float y = std::fmod(view->rotate_transform->localEulerAngles().y + 720.0f, 360.0f);
     EXPECT_NEAR(y, 270, 1);  // three quarters of the turn (OutQuad at half time)
     EXPECT_FALSE(OpenPokerBuffer(nullptr).Undo(*board));
+}
+
+TEST_F(OlderPiecesTest, ThePicturesOfAPackAreRegisteredOneEveryTenthOfASecond) {
+    const auto white = engine::Files::ReadBytes(SPIDER_SOURCE_DIR "/content/packs/local/assets/builds/local/white.png");
+    ASSERT_TRUE(white);
+    engine::PackWriter writer;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 30; ++i) {
+        // Registered as "SuitS_9/face_i.png", which the pack finds as a whole path.
+        paths.push_back("Suits_9/face_" + std::to_string(i) + ".png");
+        writer.Add(paths.back(), *white);
+    }
+    auto bytes = writer.Build();
+    ASSERT_TRUE(bytes);
+    ASSERT_TRUE(engine::PackRegistry::Global().Add(engine::AssetPack::LoadFromMemory(*bytes, "suit_9.assetbundle")));
+    auto* preload = PreLoadHelper::Get();
+    preload->StartCoroutine(preload->LoadSprite(paths));
+    const auto cached = [&paths] {
+        int n = 0;
+        for (const std::string& path : paths)
+            n += Spider::Helper::ThemeSpriteHelper::Get()->GetSprite(PreLoadHelper::SpriteName(path)) != nullptr;
+        return n;
+    };
+    const struct {
+        double at;
+        int cached;
+    } instants[] = {{0.05, 1}, {0.15, 2}, {1.05, 11}, {2.85, 29}, {2.95, 30}, {4.0, 30}};
+    double t = 0;
+    for (const auto& i : instants) {
+        for (; t + 1e-9 < i.at; t += 0.05) Step(0.05);
+        EXPECT_EQ(cached(), i.cached) << i.at;
+    }
 }
 
 TEST(PreLoadNameTest, TheFolderGetsCapitalSAndTheFileStays) {
