@@ -3,6 +3,7 @@
 #include "table/PlayScene.h"
 
 #include "table/GameConfig.h"
+#include "table/PokerMoveLogic.h"
 #include "table/SavedTable.h"
 #include "table/TipInformation.h"
 
@@ -114,6 +115,7 @@ void PlayScene::OnStart() {
     pokerAni = std::make_unique<PokerAni>(this, &table.dataStore);
     autoSelectButton = std::make_unique<AutoSelectPokerButton>(this, pokerAni.get());
     magicStick = std::make_unique<MagicStick>(this, &table.dataStore);
+    moveLogic = std::make_unique<PokerMoveLogic>(this);
     if (engine::Transform* bar = transform()->FindLogged(kBottomBar)) {
         bottomUI = bar->gameObject()->GetComponent<BottomUI>();
         if (!bottomUI) bottomUI = bar->gameObject()->AddComponent<BottomUI>();
@@ -130,7 +132,7 @@ void PlayScene::OnStart() {
     SetWaterMark();
     SetSpritePoker();
     DelayDo(engine::WaitForSeconds(kNoticesDelay), [this] { StartNotices(); });
-    // The wheel and reward-video buttons' loop comes with those buttons.
+    StartWheelVideoLoop();
     OnEscClick = [this] {
         if (Available()) EscClick();
     };

@@ -11,11 +11,15 @@
 #include "engine/scene/Object.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
 class Button;
+class CanvasGroup;
+class Text;
 class Transform;
 class PointerEventData;
 }  // namespace engine
@@ -26,6 +30,7 @@ class AutoSelectPokerButton;
 class BottomUI;
 class MagicStick;
 class PokerAni;
+class PokerMoveLogic;
 class TipInformation;
 
 // The play table: the scene opened from "play_scene.prefab" on the default
@@ -140,6 +145,26 @@ public:
     void ChangeAreaPosition(bool IsChange);
     void update_btn_daily_bonus();
     void ShowInterstitialAd(std::function<void()> callback);
+
+    // --- The interface hooks' own parts (skin path, hand mirror, the wheel
+    // and reward-video buttons).
+    static constexpr const char* kParticleRoot = "particle_root";
+    static constexpr const char* kSendArea = "main_canvas/root/solitaire_board/safe_area/Card_Qu/Up_qu/Send_Qu";
+    static constexpr const char* kGameStyle = "main_canvas/root/solitaire_board/GameStyle";
+    static constexpr const char* kWheelButton = "main_canvas/root/solitaire_board/layout_buttons/wheel_button";
+    static constexpr const char* kVideoButton = "main_canvas/root/solitaire_board/layout_buttons/watch_video_button";
+    static constexpr const char* kWheelPulseId = "play_wheel_button";
+    static constexpr int kVideoCooldownSeconds = 150;
+    static constexpr int kVideoCoins = 100;
+    // The skin template for a stored skin number: none for "0" and for a
+    // text that is not a whole number of 0 or more.
+    static std::optional<std::string> SkinTemplatePath(std::string_view select_play_skin);
+    // One pass of the wheel and video buttons' once-a-second loop.
+    void UpdateWheelVideoButtons();
+    // Starts the loop (once): the first pass 1 s from now.
+    void StartWheelVideoLoop();
+    // The older board's move holder, made at the start.
+    std::unique_ptr<PokerMoveLogic> moveLogic;
 
     // Card input: the gate every table action shares, taps and drags.
     void Add_Poker_Listener();
@@ -256,4 +281,18 @@ public:
 
 private:
     engine::RoutineHandle successForTest_;
+
+    // --- The wheel and reward-video buttons, bound on the loop's first pass.
+    void BindWheelVideoButtons();
+    void OnWheelClick();
+    void OnVideoClick();
+    void ShowVideoButton(bool cooling);
+    bool wheelLoopStarted_ = false;
+    bool wheelButtonsBound_ = false;
+    engine::Handle<engine::Button> wheel_button;
+    engine::Handle<engine::CanvasGroup> wheel_group;
+    engine::Handle<engine::Button> watch_video_button;
+    engine::Handle<engine::CanvasGroup> video_group;
+    engine::Handle<engine::Text> remain_label;
+    engine::Handle<engine::GameObject> reward_booster_coins;
 };

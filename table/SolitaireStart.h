@@ -2,10 +2,12 @@
 #include "engine/core/DateTime.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The deal-start record of the older seven-pile game. Only the daily-challenge
-// fields steer anything here: which kind of level the facade opens.
+// fields steer anything here: which kind of level the facade opens. The
+// fields no code gives a meaning are kept and written back as they are.
 struct SolitaireStart {
     std::vector<int> next_open_pokers;
     std::vector<int> next_hide_pokers;
@@ -23,4 +25,14 @@ struct SolitaireStart {
     int play_moves = 0;
     int play_scores = 0;
     bool player_start = false;
+
+    SolitaireStart() = default;
+    // A deal of card numbers, last card first: reversed, made 1..52 when it
+    // counts from 0, then seven piles of 1..7 cards and the draw pile from
+    // the 29th card on. A short list fills what it can.
+    explicit SolitaireStart(std::vector<int> pokers);
+    // From the record's JSON text; members missing or of another kind keep
+    // their defaults, and text that is no JSON object gives an empty record.
+    static SolitaireStart FromJson(std::string_view json);
+    std::string ToJsonString() const;
 };

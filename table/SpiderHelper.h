@@ -18,4 +18,8 @@ public:
     // {"PokerData": "..."}}); nothing when the setting is absent or not such
     // text, or the picked deal is not sound (ReadTxtHelper::ReadDeal).
     static std::optional<std::vector<int>> StoredTypeDeal(GameType nextType);
+    // The next game on the table: a stored deal of the next type when there
+    // is a sound one, else a shuffled game of that type (one suit for a
+    // daily challenge), skipping a new player's first deals and the easy roll.
+    static void PlayWinMode();
 };

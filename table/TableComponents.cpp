@@ -47,6 +47,11 @@ void PlaySceneFields(PlayScene& s, engine::TemplateFields& f) {
     RefField(f, "skip_animation_background", s.skip_animation_background);
 }
 
+void PlayStartSceneFields(PlayStartScene& s, engine::TemplateFields& f) {
+    Tarnwick::Helpers::BaseSceneFields(s, f);
+    RefField(f, "safe_area", s.safe_area);
+}
+
 void TipInformationFields(TipInformation& t, engine::TemplateFields& f) {
     RefField(f, "gameTime_Text", t.gameTime_Text);
     RefField(f, "score_Text", t.score_Text);
@@ -63,7 +68,7 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     registry.Register<Poker_Stack>("Poker_Stack", LinkFields<Poker_Stack>);
     // The bottom bar's component sits in the table's template.
     registry.Register<BottomUI>("BottomUI");
-    Tarnwick::Helpers::RegisterScene<PlayStartScene>("PlayStartScene", registry);
+    registry.Register<PlayStartScene>("PlayStartScene", PlayStartSceneFields);
     Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
     Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
     Tarnwick::Helpers::RegisterScene<ResurrectionScene>("ResurrectionScene", registry);

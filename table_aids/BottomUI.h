@@ -26,4 +26,10 @@ public:
     void HadHint();
     // Hides the bar when it hides itself on play.
     void BottomUIDown();
+
+    // --- Read and refreshed by the table's interface hooks.
+    // The mode label's x, kept by the table's hand layout; the bar does not read it.
+    float gameStyle_PosX = 0;
+    // The theme button's news badge, once the theme services report news; never removed.
+    void SetThemeHint();
 };

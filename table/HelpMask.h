@@ -1,0 +1,4 @@
+#pragma once
+
+// An empty holder of the older board design.
+class HelpMask {};
