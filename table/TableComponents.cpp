@@ -10,9 +10,11 @@
 #include "table_aids/BottomUI.h"
 #include "table_aids/MagicScene.h"
 #include "table_aids/NoMove.h"
+#include "table_aids/UIAppButton.h"
 #include "ui_kit/SafeAreaUI.h"
 
 #include "engine/scene/template/TemplateFields.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -62,6 +64,8 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     registry.Register<Poker_Stack>("Poker_Stack", LinkFields<Poker_Stack>);
     // The bottom bar's component sits in the table's template.
     registry.Register<BottomUI>("BottomUI");
+    registry.Register<UIAppButton>(
+        "UIAppButton", [](UIAppButton& b, engine::TemplateFields& f) { engine::SelectableTemplateFields(b, f); });
     Tarnwick::Helpers::RegisterScene<PlayStartScene>("PlayStartScene", registry);
     Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
     Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
