@@ -30,6 +30,7 @@
 #include "menus/MenuComponents.h"
 #include "progression/ProgressionComponents.h"
 #include "table/TableComponents.h"
+#include "themes/ThemeComponents.h"
 #include "ui_kit/UiKitComponents.h"
 #include "ui_kit/LocalizationComponents.h"
 
@@ -84,6 +85,7 @@ int App::RegisterComponents() {
     RegisterTableComponents();
     RegisterProgressionComponents();
     RegisterMenuComponents();
+    RegisterThemeComponents();
     return kExitDone;
 }
 
