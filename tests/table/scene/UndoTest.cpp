@@ -155,6 +155,9 @@ TEST_F(UndoTest, FiveDealsGoBackToThePilesEightToTwelveAndDealTheSameRowsAgain) 
     EXPECT_EQ(Cards(), before);
     ExpectScore(490, 10, "five deals undone");
     EXPECT_EQ(Records(), 0u);
+    Restart();
+    RunTo(3);
+    EXPECT_EQ(Cards(), before) << "saved and restored";
 
     // Dealing again brings the same rows.
     for (int deal = 0; deal < 5; ++deal) {
