@@ -92,10 +92,11 @@ void PlayScene::RevokeShouPoker(const RecordStep& step) {
     king->transform()->SetAsLastSibling();
     const int column = back->column;
     Poker* onto = table.PokerAt(back->onto);
+    // The column is laid out once the run has landed: a layout while the
+    // King still flies would pull it toward a column step in the card layer.
     if (onto && !back->ontoFaceUp)
         FlipDown(onto, [this, column] {
             if (const Poker_Stack* base = table.StackAt(column)) ShadowManager::Get()->SetShadow(base->transform(), false);
-            AutoShenSuoPoker(column, true);
         });
     const Card* target = onto ? static_cast<const Card*>(onto) : table.StackAt(column);
     engine::Vector3 to = target ? table.InCardLayer(target) : engine::Vector3{};
