@@ -111,14 +111,16 @@ void PlayScene::RevokeShouPoker(const RecordStep& step) {
     const engine::Handle<Poker> held(king);
     const std::vector<int> run = back->run;
     sequence.OnComplete([this, held, run, column] {
-        move_Count -= 1;
         for (int position : run)
             if (Poker* card = table.PokerAt(position)) card->transform()->SetLocalRotation(engine::Quaternion::identity());
         if (Poker* k = held.get()) table.SetObject_AllChild_Parent_AndPosition(k);
         Set_Move_Area_PokerIsCanSelect();
         AutoShenSuoPoker(column, true);
+        // The table stays held until the chained step, so no drag or bar
+        // press comes between the run's undo and the step that made it.
         const int game = gameNumber;
         DelayDo(engine::WaitForSeconds(kChainDelay), [this, game] {
+            move_Count -= 1;
             if (game == gameNumber) Revoke(true);
             else curr_status = 0;
         });

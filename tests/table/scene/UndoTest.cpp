@@ -8,6 +8,7 @@
 
 #include "framework/GameData.h"
 #include "table/GameConfig.h"
+#include "table_aids/BottomUI.h"
 
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -298,6 +299,22 @@ TEST_F(UndoTest, AWandUseIsABarrierAndTheChainedStepStillEndsTheUndo) {
     Click(Last(13));
     Settle();
     EXPECT_EQ(Pile(14), "As");
+}
+
+TEST_F(UndoTest, NoDragOrBarPressComesBetweenARunsUndoAndItsChainedStep) {
+    Lay(GameType::Simple, kRunBoard);
+    Click(Last(14));
+    Settle();
+    scene->Revoke(false);
+    const double start = Since();
+    for (const double at : {0.1, 0.35, 0.5, 0.58}) {
+        RunTo(start + at);
+        EXPECT_FALSE(scene->JudgeIsCanTrag(Chain(13).back())) << at;
+        EXPECT_FALSE(scene->bottomUI->HasUIFunc()) << at;
+    }
+    Settle();
+    EXPECT_TRUE(scene->JudgeIsCanTrag(Chain(14).back()));
+    EXPECT_TRUE(scene->bottomUI->HasUIFunc());
 }
 
 TEST_F(UndoTest, TheChainedStepWaitsForABusyTableInsteadOfGivingUp) {
