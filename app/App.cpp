@@ -31,6 +31,7 @@
 #include "menus/MenuComponents.h"
 #include "progression/ProgressionComponents.h"
 #include "table/TableComponents.h"
+#include "themes/ThemeComponents.h"
 #include "ui_kit/UiKitComponents.h"
 #include "ui_kit/LocalizationComponents.h"
 
@@ -85,6 +86,7 @@ int App::RegisterComponents() {
     RegisterTableComponents();
     RegisterProgressionComponents();
     RegisterMenuComponents();
+    RegisterThemeComponents();
     return kExitDone;
 }
 

@@ -4,6 +4,7 @@
 #include "table/GameState.h"
 #include "table/NewGameType.h"
 #include "table/PokerTable.h"
+#include "table/PokerUndo.h"
 #include "table/ShouPokerFlight.h"
 #include "table_aids/CelebrateAnimationControl.h"
 
@@ -195,6 +196,9 @@ public:
     // Takes back the last recorded action; is_again for the chained step
     // after a collection's undo.
     void Revoke(bool is_again);
+    // The foundation an undone run leaves, the stock pile an undone deal refills.
+    int A_Last_Poker_Stack() const;
+    int Send_Last_Kongwei() const;
     // The columns' play height, measured once.
     float DisplayDistance();
     void AutoShenSuoPoker(int current_index, bool IsShenSuo);
@@ -295,4 +299,13 @@ private:
     engine::Handle<engine::CanvasGroup> video_group;
     engine::Handle<engine::Text> remain_label;
     engine::Handle<engine::GameObject> reward_booster_coins;
+
+    // Undo: the views' part of each kind, and the chained step's refusal.
+    void RevokeShouPoker(const RecordStep& step);
+    void RevokeMovePoker(const RecordStep& step);
+    void RevokeSendPoker();
+    void RunSendBack(const PokerUndo::SendBack& back);
+    void AfterMoveOrDealUndo();
+    void ChainedRevokeRefused();
+    void FlipDown(Poker* card, std::function<void()> done);
 };

@@ -11,9 +11,11 @@
 #include "table_aids/MagicScene.h"
 #include "table_aids/NoMove.h"
 #include "table_aids/ResurrectionScene.h"
+#include "table_aids/UIAppButton.h"
 #include "ui_kit/SafeAreaUI.h"
 
 #include "engine/scene/template/TemplateFields.h"
+#include "engine/ui/UiTemplateTypes.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -69,6 +71,8 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     // The bottom bar's component sits in the table's template.
     registry.Register<BottomUI>("BottomUI");
     registry.Register<PlayStartScene>("PlayStartScene", PlayStartSceneFields);
+    registry.Register<UIAppButton>(
+        "UIAppButton", [](UIAppButton& b, engine::TemplateFields& f) { engine::SelectableTemplateFields(b, f); });
     Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
     Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
     Tarnwick::Helpers::RegisterScene<ResurrectionScene>("ResurrectionScene", registry);

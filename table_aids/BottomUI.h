@@ -1,6 +1,14 @@
 #pragma once
 #include "framework/DelayBehaviour.h"
 
+#include "engine/scene/Object.h"
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class Transform;
+}
 class PlayScene;
 
 // The table's bottom button bar, the component on
@@ -27,9 +35,41 @@ public:
     // Hides the bar when it hides itself on play.
     void BottomUIDown();
 
-    // --- Read and refreshed by the table's interface hooks.
-    // The mode label's x, kept by the table's hand layout; the bar does not read it.
-    float gameStyle_PosX = 0;
-    // The theme button's news badge, once the theme services report news; never removed.
+    // ---- The bar: its buttons, their gate, the mode label, the wand button
+    // and the themes badge.
+    static constexpr const char* kGameStyle = "main_canvas/root/solitaire_board/GameStyle";
+    static constexpr const char* kBoardMask = "Canvas/BackGround/InitMask";
+    static constexpr const char* kMenuDown = "Menu_Down_Button";
+    static constexpr const char* kWandButton = "booster_magic";
+    static constexpr const char* kThemeButton = "btn_theme";
+    static constexpr float kUndoDebounce = 0.2f;
+
+    float gameStyle_PosX = 0;  // kept by the table's hand layout; the bar does not read it
+    engine::Handle<engine::Transform> theme_button;
+    engine::Handle<engine::Transform> start_button;
+    bool IsCloseDibuUI = false;  // the bar is marked hidden; nothing sets it
+    engine::Handle<engine::Transform> gameStyleTF;
+    bool IsVertical = true;
+    std::vector<engine::Handle<engine::Transform>> poker_stack_list;
+
+    // A bar button's press is taken: no hint showing, no deal, no
+    // celebration, no card animation. A shown background mask is pressed
+    // whatever the answer.
+    bool HasUIFunc();
+    // The themes red dot, when the theme service has news and it is not there yet.
     void SetThemeHint();
+    // The wand button shows once the wand is open to the player.
+    void check_magic_show();
+    void show_magic_btn(bool is_show);
+    // Called first by the buttons that open or change something; nothing yet.
+    void JudgeSettleScene();
+
+private:
+    void DownUIFunc();
+    // Adds the action to the click of the button at path under root; a missing one is skipped.
+    void Bind(engine::Transform* root, const char* path, std::function<void(engine::Transform*)> action);
+    // The hint mask over the table, when it shows.
+    engine::Transform* ShownHintMask() const;
+    void OpenWand();
+    void Undo(engine::Transform* button);
 };

@@ -455,5 +455,6 @@ void RegisterUiComponents() {
 void GraphicTemplateFields(Graphic& graphic, TemplateFields& fields) { GraphicFields(graphic, fields); }
 void TextTemplateFields(Text& text, TemplateFields& fields) { TextFields(text, fields); }
 void ScrollRectTemplateFields(ScrollRect& scroll, TemplateFields& fields) { ScrollFields(scroll, fields); }
+void SelectableTemplateFields(Selectable& selectable, TemplateFields& fields) { SelectableFields(selectable, fields); }
 
 }  // namespace engine

@@ -4,6 +4,7 @@ namespace engine {
 
 class Graphic;
 class ScrollRect;
+class Selectable;
 class TemplateFields;
 class Text;
 
@@ -17,5 +18,7 @@ void RegisterUiComponents();
 void GraphicTemplateFields(Graphic& graphic, TemplateFields& fields);
 void TextTemplateFields(Text& text, TemplateFields& fields);
 void ScrollRectTemplateFields(ScrollRect& scroll, TemplateFields& fields);
+// A Button's too: a Button adds no properties of its own.
+void SelectableTemplateFields(Selectable& selectable, TemplateFields& fields);
 
 }  // namespace engine

@@ -58,10 +58,13 @@ TEST_F(IdleHintTest, IntervalsGrowFromFiveToFifteenSeconds) {
 
 TEST_F(IdleHintTest, ATouchStartsTheWaitAgain) {
     engine::Input& input = engine::Input::Of(*world);
-    // The button held through the frames from 3 s to 8 s: the first hint comes 5 s after.
+    // The button held on the empty table through the frames from 3 s to 8 s
+    // (not on a bar button, whose screen would hold the hint back): the first
+    // hint comes 5 s after.
+    const engine::Vector2 emptyTable{540, 1150};
     const auto hints = HintsOver(20, [&](double t) {
-        if (t == 3.0) input.QueuePointerDown({10, 10});
-        if (t == 8.125) input.QueuePointerUp({10, 10});
+        if (t == 3.0) input.QueuePointerDown(emptyTable);
+        if (t == 8.125) input.QueuePointerUp(emptyTable);
     });
     ASSERT_FALSE(hints.empty());
     EXPECT_EQ(hints.front(), 13.0);
