@@ -8,6 +8,7 @@
 #include "table/Poker_Stack.h"
 #include "table/TipInformation.h"
 #include "table_aids/BottomUI.h"
+#include "table_aids/LevelCompletedScene.h"
 #include "table_aids/MagicScene.h"
 #include "table_aids/NoMove.h"
 #include "ui_kit/SafeAreaUI.h"
@@ -65,4 +66,5 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     Tarnwick::Helpers::RegisterScene<PlayStartScene>("PlayStartScene", registry);
     Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
     Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
+    Tarnwick::Helpers::RegisterScene<LevelCompletedScene>("LevelCompletedScene", registry);
 }
