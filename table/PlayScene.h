@@ -209,6 +209,11 @@ public:
     bool LevelCompletedStep();
     void LevelCompletedAnswer(int multiple);
     bool NextGameStep();
+    // The next-game step's interstitial rule: a rewarded video loaded, at
+    // least one win, a minute since the last win interstitial, 5 s since the
+    // last close.
+    static bool NextGameInterstitialDue(bool videoReady, int wins, double secondsSinceLevelAd,
+                                        double secondsSinceClose);
 
     // Per frame: the idle hint (stopped by a touch), the clock while in play.
     void Update() override;

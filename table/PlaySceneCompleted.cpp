@@ -186,14 +186,19 @@ void PlayScene::LevelCompletedAnswer(int multiple) {
     });
 }
 
+bool PlayScene::NextGameInterstitialDue(bool videoReady, int wins, double secondsSinceLevelAd,
+                                        double secondsSinceClose) {
+    return videoReady && wins >= 1 && secondsSinceLevelAd >= kLevelAdSeconds && secondsSinceClose >= kCloseAdSeconds;
+}
+
 bool PlayScene::NextGameStep() {
     GameData& data = GameData::Get();
     data.IsChanllenge = false;
     data.gameMode = GameConfig::Win_Mode;
     GoogleAdHelper* ads = GoogleAdHelper::Get();
-    const bool interstitial = ads && ads->IsVideoAdReady() && StatisticsHelper::PlayWinNumber() >= 1 &&
-                              SecondsSince(ads->level_complete_ad_time) >= kLevelAdSeconds &&
-                              SecondsSince(ads->close_ad_time) >= kCloseAdSeconds;
+    const bool interstitial =
+        ads && NextGameInterstitialDue(ads->IsVideoAdReady(), StatisticsHelper::PlayWinNumber(),
+                                       SecondsSince(ads->level_complete_ad_time), SecondsSince(ads->close_ad_time));
     const engine::Handle<PlayScene> self(this);
     const auto deal = [self] {
         PlayScene* scene = self.get();
