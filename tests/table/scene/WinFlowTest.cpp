@@ -9,14 +9,19 @@
 #include "framework/GameData.h"
 #include "framework/MySceneManager.h"
 #include "framework/MyStackHelper.h"
+#include "framework/MySystemHelper.h"
 #include "menus/MainMenuHelper.h"
+#include "menus/RateScene.h"
 #include "menus/StatisticsHelper.h"
 #include "progression/BoosterHelper.h"
+#include "progression/ChallengesScene.h"
+#include "progression/ProgressionComponents.h"
 #include "progression/LevelHelper.h"
 #include "services/GoogleAdHelper.h"
 #include "table_aids/LevelCompletedScene.h"
 #include "ui_kit/HandSystemHelper.h"
 
+#include "engine/core/DateTimeFormat.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -180,6 +185,53 @@ TEST_F(WinFlowTest, TheWholePostWinSequenceRunsOnItsTimeline) {
     EXPECT_FALSE(scene->solitaire_completed);
     EXPECT_EQ(scene->move_Count, 0);
     EXPECT_TRUE(scene->CanClickPoker());
+}
+
+// A first win of today's challenge that is also the fourth win: the
+// calendar comes after the experience, the rating prompt after the strip has
+// gone, and the level-completed popup 0.4 s after the table shows again.
+TEST_F(WinFlowTest, DuePopupsComeInTheQueuesOrderEachAfterTheLast) {
+    RegisterProgressionComponents();
+    PlayToTheWin();
+    Record().IsChanllenge = true;
+    Record().daily_challenge_date = engine::ToStoredText(MySystemHelper::Now().date());
+    StatisticsHelper::UpdateStatistics();
+    Record().statistics_datas->at(2).win_number_logic = 3;
+    RunTo(celebration + 2);
+    Click(engine::Vector2{540, 1800});
+    const double t0 = Since() - kFrame;
+    std::map<std::string, double> seen;
+    const auto note = [&](const std::string& what, bool now) {
+        if (now && !seen.count(what)) seen[what] = Since() - t0;
+    };
+    const auto top = [] { return MySceneManager::GetDefault()->GetTopScene(); };
+    bool rated = false;
+    while (Since() - t0 < 7) {
+        note("calendar", dynamic_cast<ChallengesScene*>(top()) != nullptr);
+        note("calendar gone", seen.count("calendar") && !dynamic_cast<ChallengesScene*>(top()));
+        note("star", Record().treasure_box_level_star == 1);
+        note("rate", dynamic_cast<RateScene*>(top()) != nullptr);
+        note("table shows", rated && top() == scene && scene->SceneState == BaseScene::Showed);
+        note("level completed", Popup() != nullptr);
+        if (!rated && Since() - t0 >= 5.0 - kFrame / 2) {
+            Click(ScreenOf(top()->transform()->Find("main_canvas/root/close_button")));
+            rated = true;
+            continue;
+        }
+        Step(kFrame);
+    }
+    const std::map<std::string, double> expected = {
+        {"calendar", 1.05}, {"calendar gone", 2.55}, {"star", 2.55}, {"rate", 3.7},
+    };
+    for (const auto& [what, at] : expected) {
+        ASSERT_TRUE(seen.count(what)) << what << " never happened";
+        EXPECT_NEAR(seen[what], at, 2.5 * kFrame) << what;
+    }
+    ASSERT_TRUE(seen.count("table shows"));
+    ASSERT_TRUE(seen.count("level completed"));
+    EXPECT_NEAR(seen["level completed"] - seen["table shows"], 0.4, 1.5 * kFrame);
+    EXPECT_EQ(Record().daily_challenges->size(), 1u);
+    EXPECT_FALSE(GoogleAdHelper::Get()->is_rate);  // "Later" is not the top answer
 }
 
 // The popup shows the game as won: time rounded up, score, moves; and the
