@@ -10,7 +10,9 @@
 #include "framework/MySceneManager.h"
 #include "framework/MyStackHelper.h"
 #include "framework/MySystemHelper.h"
+#include "framework/MyStateManager.h"
 #include "menus/MainMenuHelper.h"
+#include "menus/MyRateHelper.h"
 #include "menus/RateScene.h"
 #include "menus/StatisticsHelper.h"
 #include "progression/BoosterHelper.h"
@@ -51,6 +53,8 @@ protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
         Record().newPlayerTime = 11;
+        // The rating prompt only where a test asks for it.
+        Spider::MyStateManager::SetString(MyRateHelper::kRatedVersionKey, "rated");
         Open();
         RunTo(3);
         ASSERT_EQ(scene->move_Count, 0);
@@ -192,6 +196,7 @@ TEST_F(WinFlowTest, TheWholePostWinSequenceRunsOnItsTimeline) {
 // gone, and the level-completed popup 0.4 s after the table shows again.
 TEST_F(WinFlowTest, DuePopupsComeInTheQueuesOrderEachAfterTheLast) {
     RegisterProgressionComponents();
+    Spider::MyStateManager::SetString(MyRateHelper::kRatedVersionKey, "");
     PlayToTheWin();
     Record().IsChanllenge = true;
     Record().daily_challenge_date = engine::ToStoredText(MySystemHelper::Now().date());
@@ -268,8 +273,8 @@ TEST_F(WinFlowTest, TheAnswerCreditsItsMultipleOnceHoweverOftenItIsTapped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayToTheWin();
-        WaitForTheAnswer();
+        ASSERT_NO_FATAL_FAILURE(PlayToTheWin());
+        ASSERT_NO_FATAL_FAILURE(WaitForTheAnswer());
         const int coins = Coins();
         const int games = scene->gameNumber;
         LevelCompletedScene* popup = Popup();
