@@ -52,9 +52,10 @@ void LevelHelper::AppendExperience(int experience) {
 }
 
 void LevelHelper::AppendCoins(int booster_coins) {
-    MyStackHelper::AppendStack([booster_coins] {
-        const std::uint64_t flight = ++nextFlight;
-        Pending()[flight] = booster_coins;
+    // Pending from the moment they are won, before their step even runs.
+    const std::uint64_t flight = ++nextFlight;
+    Pending()[flight] = booster_coins;
+    MyStackHelper::AppendStack([booster_coins, flight] {
         engine::GameObject* strip = MainMenuHelper::Menu();
         if (!strip) {
             CreditFlight(flight);

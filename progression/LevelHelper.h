@@ -13,8 +13,9 @@ public:
     // on when it has shown. Without a strip it goes on at once.
     static void AppendExperience(int experience);
     // A step: coins fly into the strip's counter and are credited as they
-    // land; the queue waits for someone else to run it on. Until they land
-    // they are pending, and the quit path credits what is still pending.
+    // land; the queue waits for someone else to run it on. From this call
+    // until they land they are pending, and the quit path credits what is
+    // still pending.
     static void AppendCoins(int booster_coins);
     // Credits every pending flight now (the quit and pause paths).
     static void CreditPendingCoins();

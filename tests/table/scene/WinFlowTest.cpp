@@ -27,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/widgets/Button.h"
 
@@ -149,7 +150,8 @@ TEST_F(WinFlowTest, TheWholePostWinSequenceRunsOnItsTimeline) {
             note("opened", popup->SceneState == BaseScene::Opened);
         }
         note("strip again", answered && MainMenuHelper::Menu() != nullptr);
-        note("coins flying", LevelHelper::PendingCoins() == 20);
+        note("coins flying", answered && MainMenuHelper::Menu() &&
+                                 MainMenuHelper::Menu()->transform()->Find("reward_flight"));
         note("coins credited", Coins() == coins + 20);
         note("table shows", answered && scene->SceneState == BaseScene::Showed);
         note("two-second pause", answered && !MyStackHelper::StackLocks().empty());
@@ -254,8 +256,18 @@ TEST_F(WinFlowTest, ThePopupShowsTheResultAndTheFirstPopupsFreeButton) {
     EXPECT_FALSE(PopupNode(LevelCompletedScene::kVideoButton)->gameObject()->activeSelf());
     EXPECT_NE(PopupNode(LevelCompletedScene::kFreeButton)->Find("tutorial_arrow"), nullptr);
     EXPECT_TRUE(Record().tutorial_level_completed_watch_video);
-    // The win animation ended at the popup: every card back at the stock, at rest.
+    // The win animation ended at the popup: every card shown again, back at the stock, at rest.
     EXPECT_EQ(scene->move_Count, 0);
+    RunTo(Since() + 2);
+    const engine::Vector3 stock = BaseInLayer(8);
+    for (int k = 0; k < PokerTable::kCards; ++k) {
+        const Poker* card = scene->table.PokerAt(k);
+        const auto* group = card->GetComponent<engine::CanvasGroup>();
+        EXPECT_EQ(group ? group->alpha() : 1.0f, 1.0f) << k;
+        const engine::Vector3 at = InLayer(card);
+        EXPECT_NEAR(at.x, stock.x, 0.01f) << k;
+        EXPECT_NEAR(at.y, stock.y, 0.01f) << k;
+    }
 }
 
 // Each answer credits 20 x its multiple once, whatever is tapped twice.
@@ -323,18 +335,28 @@ TEST_F(WinFlowTest, AWindowClosedAlongTheWayLosesNothingAndCountsNothingTwice) {
     EXPECT_EQ(Record().play_number, 2);
     EXPECT_EQ(Coins(), coins);
 
-    // Closed while the coins fly.
-    RunTo(3);
-    PlayToTheWin();
-    WaitForTheAnswer();
-    Press(LevelCompletedScene::kQuitButton);
-    RunUntil([] { return LevelHelper::PendingCoins() > 0; });
-    Reopen();
-    EXPECT_EQ(LevelHelper::PendingCoins(), 0);
-    EXPECT_EQ(Coins(), coins + 20);
-    EXPECT_EQ(Wins(), 3);
-    RunTo(5);
-    EXPECT_EQ(Coins(), coins + 20);
+    // Closed right after the answer, and while the coins fly.
+    struct Close {
+        const char* when;
+        double after;  // seconds after the answer
+    };
+    int credited = 0;
+    for (const Close& c : {Close{"before their step", 0}, Close{"in flight", 0.6}}) {
+        SCOPED_TRACE(c.when);
+        RunTo(3);
+        PlayToTheWin();
+        WaitForTheAnswer();
+        Press(LevelCompletedScene::kQuitButton);
+        EXPECT_EQ(LevelHelper::PendingCoins(), 20);
+        RunTo(Since() + c.after);
+        Reopen();
+        credited += 20;
+        EXPECT_EQ(LevelHelper::PendingCoins(), 0);
+        EXPECT_EQ(Coins(), coins + credited);
+        RunTo(5);
+        EXPECT_EQ(Coins(), coins + credited);
+    }
+    EXPECT_EQ(Wins(), 4);
 }
 
 // With a rewarded video to show: a video not watched to its end credits
