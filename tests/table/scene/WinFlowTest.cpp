@@ -11,6 +11,7 @@
 #include "framework/MyStackHelper.h"
 #include "framework/MySystemHelper.h"
 #include "framework/MyStateManager.h"
+#include "menus/LoadingScene.h"
 #include "menus/MainMenuHelper.h"
 #include "menus/MyRateHelper.h"
 #include "menus/RateScene.h"
@@ -427,6 +428,61 @@ TEST_F(WinVideoTest, AVideoCreditsFiveTimesOnlyWhenWatchedAndOnce) {
     RunUntil([this] { return Record().gameState == GameState::Ready; });
     EXPECT_EQ(Coins(), coins + 100);
     EXPECT_EQ(scene->gameNumber, games + 1);
+}
+
+// At most one interstitial per win: the popup's own from the second win on
+// (then the next game comes at once), else the next-game step's, through the
+// table's hook behind the short loading overlay, the deal 0.2 s later.
+TEST_F(WinVideoTest, OneInterstitialPerWinFromThePopupOrBeforeTheDeal) {
+    Record().tutorial_level_completed_watch_video = true;
+    const auto shown = [this] {
+        int n = 0;
+        for (const std::string& line : sdk->Log()) n += line.rfind("show interstitial", 0) == 0;
+        return n;
+    };
+    struct Case {
+        const char* name;
+        int earlierWins;
+        bool popupShows;  // else the next-game step does
+    };
+    for (const Case c : {Case{"first win", 0, false}, Case{"a later win", 1, true}}) {
+        SCOPED_TRACE(c.name);
+        StatisticsHelper::UpdateStatistics();
+        Record().statistics_datas->at(2).win_number_logic = c.earlierWins;
+        GoogleAdHelper::Get()->level_complete_ad_time = {};
+        GoogleAdHelper::Get()->close_ad_time = {};
+        sdk->CompleteLoads(engine::AdFormat::Interstitial);
+        FillVideo();
+        const int before = shown();
+        ASSERT_NO_FATAL_FAILURE(PlayToTheWin());
+        ASSERT_NO_FATAL_FAILURE(RunUntil([this] { return Popup() != nullptr; }));
+        const double opened = Since();
+        // The buttons come at 1.3 s, or at 1.7 s after the popup's interstitial at 1.5 s.
+        ASSERT_NO_FATAL_FAILURE(
+            RunUntil([this] { return PopupNode(LevelCompletedScene::kQuitButton)->localScale().x > 0; }));
+        EXPECT_NEAR(Since() - opened, c.popupShows ? 1.7 : 1.3, 2.5 * kFrame);
+        EXPECT_EQ(shown(), before + (c.popupShows ? 1 : 0));
+        if (c.popupShows) {
+            sdk->Close(sdk->Newest(engine::AdFormat::Interstitial));
+            DrainPosts();
+        }
+        ASSERT_NO_FATAL_FAILURE(WaitForTheAnswer());
+        Press(LevelCompletedScene::kQuitButton);
+        ASSERT_NO_FATAL_FAILURE(RunUntil([this] { return dynamic_cast<LoadingScene*>(
+                                                              MySceneManager::GetDefault()->GetTopScene()) ||
+                                                          Record().gameState == GameState::Send; }));
+        const bool overlay = Record().gameState != GameState::Send;
+        EXPECT_EQ(overlay, !c.popupShows);
+        const double step = Since();
+        ASSERT_NO_FATAL_FAILURE(RunUntil([this] { return Record().gameState == GameState::Send; }));
+        EXPECT_NEAR(Since() - step, overlay ? 0.2 : 0.0, 2.5 * kFrame);
+        // The next-game step's own goes through the table's hook; either way
+        // the win's interstitial time is set, so no second one follows.
+        EXPECT_EQ(shown(), before + (c.popupShows ? 1 : 0));
+        EXPECT_LT((MySystemHelper::Now() - GoogleAdHelper::Get()->level_complete_ad_time).totalSeconds(), 10);
+        RunUntil([this] { return Record().gameState == GameState::Ready; });
+        RunTo(Since() + 1);
+    }
 }
 
 }  // namespace
