@@ -146,17 +146,11 @@ bool PlayScene::LevelCompletedStep() {
     // The win animation ends here: its paths and fades stop, every card back at the stock.
     StopWinAnimation();
     table.Set_Poker_Init_Position();
+    // Without the popup there is no answer to wait for: on to the next game.
+    if (!closing_) return NextGameStep();
     auto* popup = MySceneManager::GetDefault()->Popup<LevelCompletedScene>(
         LevelCompletedScene::kTemplateName, SceneEffects::DownFadeInEffect, {}, {}, kLevelCompletedDim);
-    if (!popup || !closing_) {
-        // Without the popup there is no answer to wait for: on to the next game.
-        const engine::Handle<PlayScene> self(this);
-        MyStackHelper::AppendStack([self] {
-            PlayScene* scene = self.get();
-            return scene && scene->NextGameStep();
-        });
-        return false;
-    }
+    if (!popup) return NextGameStep();
     levelCompleted_ = popup;
     const engine::Handle<PlayScene> self(this);
     popup->StartLevelCompleted(closing_->result, [self](int multiple) {
