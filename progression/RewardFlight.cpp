@@ -1,18 +1,21 @@
 #include "progression/RewardFlight.h"
 
 #include "framework/LoaderHelper.h"
+#include "ui_kit/ParticleSystemHelper.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/Text.h"
 
 namespace {
 
 constexpr float kSide = 96;
+constexpr int kOverTable = 10;
 
 }  // namespace
 
@@ -42,6 +45,9 @@ engine::GameObject* RewardFlight::Fly(engine::Transform* parent, const std::stri
         text->SetAlignment(engine::TextAnchor::MiddleCenter);
         text->SetText(caption);
     }
+    // Over the cards of the table it flies across, under any screen above it.
+    if (const engine::Canvas* canvas = engine::Canvas::Of(parent))
+        Tarnwick::Helpers::ParticleSystemHelper::UpdateLayer(flight, canvas->rootCanvas()->sortingOrder() + kOverTable);
     engine::Handle<engine::GameObject> self(flight);
     engine::Sequence::Create()
         .Append(engine::DOScale(rect, 1.0f, kPop))
