@@ -2,7 +2,10 @@
 
 #include "framework/LoaderAssetResolver.h"
 #include "framework/LoaderHelper.h"
+#include "framework/GameData.h"
 #include "framework/MyStackHelper.h"
+#include "framework/StringExtension.h"
+#include "progression/BoosterHelper.h"
 
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +14,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/ValueTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Text.h"
 
 namespace {
 
@@ -45,7 +49,20 @@ bool MainMenuHelper::Make(engine::Transform* parent) {
     if (!made) return false;
     made->transform()->SetParent(parent, false);
     menu = made;
+    Refresh();
     return true;
+}
+
+void MainMenuHelper::Refresh() {
+    engine::GameObject* strip = menu.get();
+    if (!strip) return;
+    const auto show = [strip](const char* path, const std::string& text) {
+        engine::Transform* node = strip->transform()->Find(path);
+        if (auto* label = node ? node->gameObject()->GetComponent<engine::Text>() : nullptr) label->SetText(text);
+    };
+    show(kCoinsNumber, Tarnwick::Extensions::StringExtension::ToLongString(
+                           static_cast<std::int32_t>(BoosterHelper::GetBoosterNumber(BoosterHelper::booster_coins))));
+    show(kExperienceNumber, std::to_string(GameData::Get().total_experience) + " XP");
 }
 
 void MainMenuHelper::CreateMenu(engine::Transform* transform, bool /*is_show_task*/) {

@@ -27,6 +27,11 @@ public:
 
     // The strip, or none.
     static engine::GameObject* Menu() { return menu.get(); }
+    // The strip's coin and experience counters show the record's.
+    static constexpr const char* kCoinsNumber = "booster_coins/number";
+    static constexpr const char* kCoinsIcon = "booster_coins/icon";
+    static constexpr const char* kExperienceNumber = "level_experience/number";
+    static void Refresh();
 
 private:
     static bool Make(engine::Transform* parent);

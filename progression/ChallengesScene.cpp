@@ -19,7 +19,8 @@ void ChallengesScene::StartChallenges(const engine::DateTime&, Action callAction
 }
 
 void ChallengesScene::StartLevelCompleted(const engine::DateTime&, bool is_auto_close) {
-    if (is_auto_close) CloseCalendar();
+    // For now the stamp is the popup itself, shown a moment before it closes.
+    if (is_auto_close) DelayDo(engine::WaitForSeconds(kStampSeconds), [this] { CloseCalendar(); });
 }
 
 void ChallengesScene::CloseCalendar() {

@@ -1,8 +1,8 @@
 #pragma once
 #include "framework/BaseScene.h"
 
-// The daily bonus popup "daily_bonus_scene". For now it shows its title and
-// its close button, which closes it.
+// The daily-bonus popup "daily_bonus_scene". For now it only greets the new
+// bonus day and closes on its button.
 class DailyBonusScene : public Tarnwick::ScenesManager::BaseScene {
 public:
     static constexpr const char* kTemplateName = "daily_bonus_scene";

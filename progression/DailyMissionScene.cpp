@@ -4,13 +4,17 @@
 #include "framework/SceneEffects.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/ui/widgets/Button.h"
 
 void DailyMissionScene::Start() {
-    using namespace Tarnwick::ScenesManager;
     BaseScene::Start();
-    engine::Transform* node = transform()->Find("main_canvas/root/title_background/close_button");
-    if (auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr)
-        button->onClick.Add(this, [this] { MySceneManager::GetDefault()->Close(this, SceneEffects::DownFadeOutEffect); });
+    for (const char* path : {"main_canvas/root/sure_button", "main_canvas/root/title_background/close_button"}) {
+        engine::Transform* node = transform()->Find(path);
+        auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
+        if (!button) continue;
+        button->onClick.Add(this, [this] {
+            using namespace Tarnwick::ScenesManager;
+            MySceneManager::GetDefault()->Close(this, SceneEffects::DownFadeOutEffect);
+        });
+    }
 }

@@ -3,7 +3,10 @@
 // The treasure boxes earned by wins.
 class TreasureBoxHelper {
 public:
-    // The star step after a win. Without the menu strip it has nothing to
-    // fly to, and nothing makes the strip yet, so no step is queued.
-    static void LevelCompleted() {}
+    static constexpr float kStarSeconds = 0.9f;
+
+    // The star step after a win: with the menu strip, one star toward the
+    // current box flies into it and the queue goes on when it has landed;
+    // without a strip the step does nothing. For now the box is not awarded.
+    static void LevelCompleted();
 };

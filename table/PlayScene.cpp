@@ -14,6 +14,7 @@
 #include "framework/ObjectsHelper.h"
 #include "framework/SceneEffects.h"
 #include "menus/MessageScene.h"
+#include "progression/LevelHelper.h"
 #include "progression/TutorialHelper.h"
 #include "services/ApplicationVersionHelper.h"
 #include "table_aids/AutoSelectPokerButton.h"
@@ -158,6 +159,8 @@ void PlayScene::StartOrResume() {
         }
     }
     if (!dealt) {
+        // A win the program left during its celebration counts before the new deal.
+        if (choice == StartChoice::NewGame) CreditUnclosedWin();
         if (auto made = Create_Poker(); !made) {
             engine::Log::Error("the table has no cards: " + made.error().message);
         } else if (choice == StartChoice::Reshuffle) {
@@ -296,6 +299,8 @@ void PlayScene::Poker_Save() {
 
 void PlayScene::SaveOnLeaving() {
     PointerEndDelegate();
+    // Coins still flying are the player's before the record is written.
+    LevelHelper::CreditPendingCoins();
     Poker_Save();
 }
 

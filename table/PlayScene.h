@@ -7,7 +7,9 @@
 #include "table/PokerUndo.h"
 #include "table/ShouPokerFlight.h"
 #include "table_aids/CelebrateAnimationControl.h"
+#include "table_aids/SolitaireResult.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Result.h"
 #include "engine/scene/Object.h"
 
@@ -211,7 +213,9 @@ public:
     void show_bottom_ui();
     void hide_bottom_ui();
     void SetPokerForCelebrate();
-    // The closing of a won game: for now it deals the next one.
+    // The closing of a won game, once per game: the result, its credits, and
+    // the post-win queue that ends with the level-completed popup and the
+    // next deal.
     void SolitaireCompleted(bool level_debug);
 
     // ---- The wand and auto-complete's hooks of the table.
@@ -222,6 +226,32 @@ public:
     // A save while the wand or auto-complete runs writes the table as it
     // will be once they have ended.
     void SettleSavedTable();
+
+    // The win's closing (its credits, queue steps and the popup's answer).
+    struct WinCredit {
+        SolitaireResult result;
+        // False only when this win is the first recorded one of the challenge's day.
+        bool replay_daily_challenge = true;
+        engine::DateTime challenge_day;
+    };
+    // The result of the game in the player record, and its credits: the
+    // challenge's day key, missions, the wheel counter, the statistics;
+    // the move count is cleared so no later path counts the game again.
+    static WinCredit CreditWin(bool level_debug);
+    // A challenge's day key: year, month and day without leading zeros ("2023-5-9").
+    static std::string DayKey(const engine::DateTime& day);
+    // A won game whose closing never ran (the program ended during the
+    // celebration) is credited once; true when it was.
+    static bool CreditUnclosedWin();
+    // The queue's last steps: the popup, then the next game.
+    bool LevelCompletedStep();
+    void LevelCompletedAnswer(int multiple);
+    bool NextGameStep();
+    // The next-game step's interstitial rule: a rewarded video loaded, at
+    // least one win, a minute since the last win interstitial, 5 s since the
+    // last close.
+    static bool NextGameInterstitialDue(bool videoReady, int wins, double secondsSinceLevelAd,
+                                        double secondsSinceClose);
 
     // Per frame: the idle hint (stopped by a touch), the clock while in play.
     void Update() override;
@@ -263,6 +293,13 @@ private:
     bool listening_ = false;
     // The theme's win animation while it runs; a new deal stops it.
     engine::RoutineHandle winAnimation_;
+    // The win's closing: the skip-arming routine (stopped by the popup's
+    // step), the closing's credit, the popup while open, and whether its
+    // answer came (it counts once).
+    engine::RoutineHandle skipArming_;
+    std::optional<WinCredit> closing_;
+    engine::Handle<Tarnwick::ScenesManager::BaseScene> levelCompleted_;
+    bool answered_ = false;
     void StopWinAnimation();
     // The no-deal notice while it shows: its blinking copies of empty bases.
     bool noticeShown_ = false;

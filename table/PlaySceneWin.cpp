@@ -1,8 +1,7 @@
-// The win: eight full foundations end the game, the celebration plays with
-// its skip button, and the closing deals the next game.
+// The win: eight full foundations end the game, and the celebration plays
+// with its skip button, whose press runs the closing (PlaySceneCompleted.cpp).
 #include "table/GameConfig.h"
 #include "table/PlayScene.h"
-#include "table/SpiderHelper.h"
 
 #include "framework/GameData.h"
 #include "services/GoogleAdHelper.h"
@@ -79,7 +78,7 @@ engine::Routine PlayScene::LevelCompletedAnimationRunning(bool level_debug) {
     co_await engine::EndOfFrame();
     show_auto_shoupai_mask(false);
     const int armedFor = gameNumber;
-    StartCoroutine(SkipAniamtion(level_debug));
+    skipArming_ = StartCoroutine(SkipAniamtion(level_debug));
     // A sorted copy: the table's own list keeps each card at its place, so
     // its links stay sound until the next deal.
     std::vector<Poker*> cards;
@@ -113,19 +112,6 @@ engine::Routine PlayScene::SkipAniamtion(bool level_debug) {
     skip->gameObject()->SetActive(true);
     skip->onClick.RemoveAll();
     skip->onClick.Add(this, [this, level_debug] { SolitaireCompleted(level_debug); });
-}
-
-void PlayScene::SolitaireCompleted(bool /*level_debug*/) {
-    if (solitaire_completed) return;
-    solitaire_completed = true;
-    MyAudioHelper::StopSound("victory_animation");
-    GameData& data = GameData::Get();
-    data.IsChanllenge = false;
-    data.gameMode = GameConfig::Win_Mode;
-    NewGame(SpiderHelper::ChageGameTypeToNewType(data.nextType), true);
-    show_bottom_ui();
-    update_particle(false);
-    if (auto* canvas = MainCanvas()) canvas->SetGraphicRaycaster(true);
 }
 
 void PlayScene::show_bottom_ui() {

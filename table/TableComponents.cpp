@@ -8,6 +8,7 @@
 #include "table/Poker_Stack.h"
 #include "table/TipInformation.h"
 #include "table_aids/BottomUI.h"
+#include "table_aids/LevelCompletedScene.h"
 #include "table_aids/MagicScene.h"
 #include "table_aids/NoMove.h"
 #include "table_aids/ResurrectionScene.h"
@@ -76,4 +77,5 @@ void RegisterTableComponents(engine::ComponentRegistry& registry) {
     Tarnwick::Helpers::RegisterScene<NoMove>("NoMove", registry);
     Tarnwick::Helpers::RegisterScene<MagicScene>("MagicScene", registry);
     Tarnwick::Helpers::RegisterScene<ResurrectionScene>("ResurrectionScene", registry);
+    Tarnwick::Helpers::RegisterScene<LevelCompletedScene>("LevelCompletedScene", registry);
 }

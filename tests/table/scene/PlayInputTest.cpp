@@ -8,6 +8,8 @@
 
 #include "framework/GameData.h"
 #include "table/TipInformation.h"
+#include "table_aids/LevelCompletedScene.h"
+#include "framework/MySceneManager.h"
 #include "ui_kit/LocalizationHelper.h"
 
 #include "engine/scene/GameObject.h"
@@ -268,11 +270,29 @@ protected:
         start = Since();
     }
     engine::GameObject* Skip() const { return scene->skip_animation_background->gameObject(); }
+    // The post-win queue ends with the level-completed popup: collects, and
+    // runs until the next game is being dealt.
+    void AnswerThePopup() {
+        const auto popup = [] {
+            return dynamic_cast<LevelCompletedScene*>(
+                Tarnwick::ScenesManager::MySceneManager::GetDefault()->GetTopScene());
+        };
+        const double until = Since() + 10;
+        // As a player could: once it has opened and its input lock is over.
+        while (Since() < until && !(popup() && popup()->SceneState == Tarnwick::ScenesManager::BaseScene::Opened &&
+                                    MyStackHelper::StackLocks().empty()))
+            Step(kFrame);
+        ASSERT_TRUE(popup());
+        engine::Transform* collect = popup()->transform()->Find(LevelCompletedScene::kQuitButton);
+        collect->gameObject()->GetComponent<engine::Button>()->onClick.Raise();
+        while (Since() < until + 10 && Record().gameState != GameState::Send) Step(kFrame);
+        ASSERT_EQ(Record().gameState, GameState::Send);
+    }
     int gameBefore = 0;
     double start = 0;
 };
 
-TEST_F(PlayWinTest, TheEighthRunWinsAndTheNextGameIsDealtByItself) {
+TEST_F(PlayWinTest, TheEighthRunWinsAndTheTableClosesTheGameByItself) {
     PlayToTheWin();
     const float clock = Record().gameTime;
     RunTo(start + 1.05);
@@ -280,11 +300,15 @@ TEST_F(PlayWinTest, TheEighthRunWinsAndTheNextGameIsDealtByItself) {
     EXPECT_EQ(scene->gameNumber, gameBefore);
     EXPECT_EQ(Record().gameTime, clock);
     // About four seconds in, the table presses the skip button itself.
+    RunTo(start + 3.9);
+    EXPECT_FALSE(scene->solitaire_completed);
     RunTo(start + 4.1);
+    EXPECT_TRUE(scene->solitaire_completed);
+    EXPECT_EQ(scene->gameNumber, gameBefore);
+    AnswerThePopup();
     EXPECT_EQ(scene->gameNumber, gameBefore + 1);
     EXPECT_FALSE(Skip()->activeSelf());
-    EXPECT_EQ(Record().gameState, GameState::Send);
-    RunTo(start + 7.5);
+    RunTo(Since() + 3.5);
     EXPECT_EQ(Record().gameState, GameState::Ready);
     ExpectAtRest("the next deal");
     EXPECT_EQ(Record().score, 500);
@@ -300,14 +324,18 @@ TEST_F(PlayWinTest, TheEighthRunWinsAndTheNextGameIsDealtByItself) {
 }
 
 // The skip button takes the pointer while the table does not; its press
-// deals the next game, and the table's own press later deals no other.
-TEST_F(PlayWinTest, ASkipDealsTheNextGameOnce) {
+// closes the game, and the table's own press later closes nothing more.
+TEST_F(PlayWinTest, ASkipClosesTheGameOnce) {
     PlayToTheWin();
     RunTo(start + 2);
     Click(engine::Vector2{540, 960});
+    EXPECT_TRUE(scene->solitaire_completed);
+    EXPECT_EQ(Record().statistics_datas->at(1).win_number, 1);
+    AnswerThePopup();
     EXPECT_EQ(scene->gameNumber, gameBefore + 1);
-    RunTo(start + 8);
+    RunTo(Since() + 6);
     EXPECT_EQ(scene->gameNumber, gameBefore + 1);
+    EXPECT_EQ(Record().statistics_datas->at(1).win_number, 1);
     EXPECT_EQ(Record().gameState, GameState::Ready);
     ExpectAtRest("the skip");
     EXPECT_TRUE(scene->CanClickPoker());

@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         EffectFixture::SetUp();
         AddPack("effects.assetbundle",
-                {{"effects/ribbons.prefab", Effect("ribbons", System("a", 1.0f, false) + "," + System("b", 2.5f, false))},
+                {{"effects/test_ribbons.prefab", Effect("test_ribbons", System("a", 1.0f, false) + "," + System("b", 2.5f, false))},
                  {"effects/glow.prefab", Effect("glow", System("a", 1.0f, true))}});
         parent = engine::GameObject::CreateUI("popup")->transform();
     }
@@ -31,7 +31,7 @@ protected:
 }  // namespace
 
 TEST_F(ParticleEffectTest, AnEffectDrawsAtItsOrderAndGoesOnceItHasPlayed) {
-    engine::GameObject* effect = ParticleSystemHelper::Instantiate("ribbons.prefab", parent, 301);
+    engine::GameObject* effect = ParticleSystemHelper::Instantiate("test_ribbons.prefab", parent, 301);
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->transform()->parent(), parent);
     EXPECT_EQ(effect->rectTransform()->anchoredPosition(), (engine::Vector2{5, 6})) << "the template's placement";
