@@ -9,10 +9,6 @@ void BottomUI::UpdateHintButton() {}
 
 void BottomUI::SetGameStyleLabel() {}
 
-void BottomUI::InitFunc() {}
-
-void BottomUI::HideHint() {}
-
-void BottomUI::HadHint() {}
+void BottomUI::check_magic_show() {}
 
 void BottomUI::BottomUIDown() {}
