@@ -3,60 +3,15 @@
 // and what a hint then shows.
 #include "BoardFixture.h"
 
+#include "support/HintBoardText.h"
 #include "support/TableBoard.h"
 
 #include "table_aids/HintBoard.h"
 #include "table_aids/HintSearch.h"
 
-#include <map>
-#include <set>
-#include <sstream>
 
 namespace spider::test {
 namespace {
-
-// The board as the text gives it; every column it does not name holds a run
-// King, Queen, Jack from its base (which takes no move and gives none but
-// onto the Jack), and every card left lies face up on the foundations, so
-// the stock holds exactly what the text puts there.
-std::string Complete(GameType type, const std::string& text) {
-    std::map<std::pair<int, int>, int> left;
-    for (int v = 0; v < PokerTable::kCards; ++v)
-        left[{Poker::NumberOf(v), static_cast<int>(Poker::SuitOf(v, type))}] += 1;
-    std::set<int> named;
-    std::stringstream piles(text);
-    for (std::string part; std::getline(piles, part, '|');) {
-        named.insert(std::stoi(part.substr(0, part.find(':'))));
-        std::stringstream cards(part.substr(part.find(':') + 1));
-        for (std::string token; cards >> token;) {
-            if (token[0] == '#') token.erase(0, 1);
-            const int suit = static_cast<int>(kSuits.find(token.back()));
-            token.pop_back();
-            for (int n = 1; n <= 13; ++n)
-                if (token == kRanks[n]) left[{n, suit}] -= 1;
-        }
-    }
-    std::string board = text;
-    for (int column = PokerTable::kFirstColumn; column < PokerTable::kPiles; ++column) {
-        if (named.count(column)) continue;
-        for (int suit = 0; suit < 4; ++suit) {
-            if (left[{13, suit}] < 1 || left[{12, suit}] < 1 || left[{11, suit}] < 1) continue;
-            board += " | " + std::to_string(column) + ":";
-            for (int n = 13; n >= 11; --n) {
-                left[{n, suit}] -= 1;
-                board += std::string(" ") + kRanks[n] + kSuits[static_cast<std::size_t>(suit)];
-            }
-            break;
-        }
-    }
-    int placed = 0;
-    for (auto& [card, count] : left)
-        for (; count > 0; --count, ++placed) {
-            if (placed % 13 == 0) board += " | " + std::to_string(placed / 13) + ":";
-            board += std::string(" ") + kRanks[card.first] + kSuits[static_cast<std::size_t>(card.second)];
-        }
-    return board;
-}
 
 std::string Place(const HintBoard& board, int place) {
     const int pile = board.PileOf(place);
@@ -167,7 +122,7 @@ TEST_F(HintSearchTest, FindsAndChoosesWhatTheHintShows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Board(c.type, Complete(c.type, c.board));
+        Board(c.type, CompleteBoard(c.type, c.board));
         const HintBoard board = HintBoard::Of(*table);
         HintPairs pairs;
         HintSearch::GetMovePokers(board, pairs);
