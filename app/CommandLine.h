@@ -16,6 +16,7 @@ struct Options {
     std::optional<long> frames;          // stop after this many frames
     std::optional<double> quitAfter;     // seconds of game time, then the normal quit path
     std::optional<std::uint64_t> seed;
+    std::optional<int> autoplay;         // --autoplay N: N games played headless by the hint
     std::optional<int> width, height;    // --size WxH
     std::string dataDir;
     std::string screenshot;
