@@ -37,6 +37,7 @@ public:
     // ---- Hints: the search over the table (places as HintBoard numbers
     // them: a card's position or a pile base's) and its display on the
     // table's mask "InitMask".
+public:
     using InitPriority = ::InitPriority;
     // One hint's state, shared by its steps (BottomUIHintState.h).
     struct HintState;

@@ -166,8 +166,10 @@ TEST_F(HintDisplayTest, EachMoveFadesInGlidesAndFadesOutInTurnUnderItsCounter) {
 
 TEST_F(HintDisplayTest, ACopyCarriesTheRunOnItsCard) {
     Lay(GameType::Hard, "13: #2h 8s 7s 6s | 14: #3h 9d | 8: #Ac");
+    log.Clear();
     Hint();
     RunHintTo(0.35);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "every part of a card view copies";
     const auto copies = Copies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0]->GetComponentsInChildren<Poker>(true).size(), 3u);
@@ -204,6 +206,15 @@ TEST_F(HintDisplayTest, ANewHintDuringTheLastOnesDimShowsOnlyItself) {
     EXPECT_NEAR(MaskAlpha(), 0.5f, 1e-3);
     RunHintTo(4.4);
     ExpectEnded("once its own moves have shown");
+    // A hint started over one that shows replaces it.
+    Hint();
+    RunHintTo(1.2);
+    Hint();
+    RunHintTo(0.35);
+    EXPECT_EQ(Counter(), "Hint:   1/2");
+    EXPECT_EQ(scene->table.poker_parent->childCount(), 2) << "the new hint's two copies only";
+    RunHintTo(4.4);
+    ExpectEnded("once the second hint's moves have shown");
 }
 
 TEST_F(HintDisplayTest, ABusyTableOrAGameNotInPlayRefusesTheHint) {
