@@ -12,6 +12,7 @@
 #include "framework/LoaderHelper.h"
 #include "framework/SceneEffects.h"
 #include "ui_kit/LocalizationHelper.h"
+#include "ui_kit/TarnwickEventTrigger.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -47,11 +48,15 @@ T* Part(engine::Transform* mask, const char* path) {
     return node ? node->gameObject()->GetComponent<T>() : nullptr;
 }
 
-// A copy of the card and the cards on it in the card layer, taking no taps.
+// A copy of the card and the cards on it in the card layer, taking no taps:
+// pictures only, so that nothing counts it among the table's cards.
 engine::GameObject* CopyInLayer(const PokerTable& table, const Poker* card, engine::CanvasGroup*& group) {
     engine::Transform* layer = table.poker_parent.get();
     engine::GameObject* copy = engine::Instantiate(card->gameObject(), layer);
     if (!copy) return nullptr;
+    for (Poker* part : copy->GetComponentsInChildren<Poker>(true)) engine::Object::DestroyImmediate(part);
+    for (auto* trigger : copy->GetComponentsInChildren<Tarnwick::ScreenOrientations::TarnwickEventTrigger>(true))
+        engine::Object::DestroyImmediate(trigger);
     group = copy->GetComponent<engine::CanvasGroup>();
     if (!group) group = copy->AddComponent<engine::CanvasGroup>();
     group->SetBlocksRaycasts(false);

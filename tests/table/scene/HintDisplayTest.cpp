@@ -172,7 +172,13 @@ TEST_F(HintDisplayTest, ACopyCarriesTheRunOnItsCard) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << "every part of a card view copies";
     const auto copies = Copies();
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0]->GetComponentsInChildren<Poker>(true).size(), 3u);
+    // Three cards' pictures, but no cards: the table still counts 104.
+    int backs = 0;
+    for (const engine::Image* image : copies[0]->GetComponentsInChildren<engine::Image>(true))
+        backs += image->gameObject()->name() == Poker::kPokerBack;
+    EXPECT_EQ(backs, 3);
+    EXPECT_TRUE(copies[0]->GetComponentsInChildren<Poker>(true).empty());
+    EXPECT_EQ(world->FindObjectsOfType<Poker>(true).size(), std::size_t(PokerTable::kCards));
     EXPECT_EQ(copies[0]->gameObject()->GetComponent<engine::CanvasGroup>()->blocksRaycasts(), false);
 }
 
