@@ -30,12 +30,6 @@ engine::Transform* Mask(const BottomUI& bar) {
 
 namespace {
 
-template <typename T>
-T* Part(engine::Transform* mask, const char* path) {
-    engine::Transform* node = mask ? mask->Find(path) : nullptr;
-    return node ? node->gameObject()->GetComponent<T>() : nullptr;
-}
-
 void DestroyAll(std::vector<engine::Handle<engine::GameObject>>& objects) {
     for (auto& object : objects)
         if (engine::GameObject* o = object.get()) engine::Object::Destroy(o);

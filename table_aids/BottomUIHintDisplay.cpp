@@ -42,12 +42,6 @@ std::string Text(std::string_view key) {
     return table ? table->GetString(key, "") : std::string();
 }
 
-template <typename T>
-T* Part(engine::Transform* mask, const char* path) {
-    engine::Transform* node = mask ? mask->Find(path) : nullptr;
-    return node ? node->gameObject()->GetComponent<T>() : nullptr;
-}
-
 // A copy of the card and the cards on it in the card layer, taking no taps:
 // pictures only, so that nothing counts it among the table's cards.
 engine::GameObject* CopyInLayer(const PokerTable& table, const Poker* card, engine::CanvasGroup*& group) {

@@ -6,18 +6,15 @@
 
 #include "framework/SceneEffect.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
 
 struct BottomUI::HintState {
     HintPairs pairs;
@@ -55,6 +52,12 @@ constexpr const char* kHintLight = "hint_light";
 
 // The table's hint mask; null without a table or a mask.
 engine::Transform* Mask(const BottomUI& bar);
+// A component of the node at path under the mask; null when either is missing.
+template <typename T>
+T* Part(engine::Transform* mask, const char* path) {
+    engine::Transform* node = mask ? mask->Find(path) : nullptr;
+    return node ? node->gameObject()->template GetComponent<T>() : nullptr;
+}
 // The display step, once the table has dimmed.
 void Show(BottomUI& bar, const std::shared_ptr<BottomUI::HintState>& state);
 // Ends the hint at once (a tap on the mask) or after its last step: its
