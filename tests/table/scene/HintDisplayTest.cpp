@@ -317,6 +317,28 @@ TEST_F(HintDisplayTest, TheAfterMoveCheckOpensTheOfferOnlyWhenNothingIsLeft) {
     }
 }
 
+TEST_F(HintDisplayTest, AMoveThatLeavesNothingOpensTheOfferOnceItHasLanded) {
+    LoadPack("no_move_test.assetbundle", {{"no_move.prefab", R"({"name": "no_move", "components": [{"type": "NoMove"}]})"}});
+    // 8d onto 9s turns up a 3h that goes nowhere.
+    Lay(GameType::Hard, "13: 9s | 22: #3h 8d");
+    const Poker* card = Last(22);
+    const engine::Camera* camera = engine::Canvas::Of(card->transform())->rootCanvas()->worldCamera();
+    const engine::Vector3 at = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
+    engine::Input& input = engine::Input::Of(*world);
+    input.QueuePointerDown({at.x, at.y});
+    Step(1.0 / 120.0);
+    input.QueuePointerUp({at.x, at.y});
+    Step(1.0 / 120.0);
+    MySceneManager* stack = MySceneManager::GetDefault();
+    ASSERT_EQ(PileText(scene->table, 13), "9s 8d");
+    // The flight takes 0.3 s and the check comes 0.1 s after the landing.
+    RunTo(Since() + 0.35);
+    EXPECT_EQ(stack->SceneCount(), 1);
+    RunTo(Since() + 0.2);
+    EXPECT_EQ(stack->SceneCount(), 2);
+    EXPECT_TRUE(dynamic_cast<NoMove*>(stack->GetTopScene()));
+}
+
 TEST_F(HintDisplayTest, NineCardsOrFewerLightTheEmptyColumnsAndExplain) {
     Lay(GameType::Hard,
         "13: 5s | 14: 4h | 15: 6d 5d 4d 3d 2d Ad | 16: Kh | 17: | 18: | 19: | 20: | 21: | 22: | 8: #Ac");
