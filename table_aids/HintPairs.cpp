@@ -25,12 +25,6 @@ const HintPairs::Key* HintPairs::Find(int place) const {
     return nullptr;
 }
 
-const InitPriority* HintPairs::First(int place) const {
-    const Key* key = Find(place);
-    if (!key || key->null || key->list.empty() || key->list.front() == kNull) return nullptr;
-    return &entry(key->list.front());
-}
-
 void HintPairs::clear() {
     pool_.clear();
     keys_.clear();

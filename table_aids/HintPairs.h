@@ -36,8 +36,6 @@ public:
     const Key* Find(int place) const;
     InitPriority& entry(int number) { return pool_[static_cast<std::size_t>(number)]; }
     const InitPriority& entry(int number) const { return pool_[static_cast<std::size_t>(number)]; }
-    // The first entry (in key order) of the key's list, or null.
-    const InitPriority* First(int place) const;
 
     std::vector<Key>& keys() { return keys_; }
     const std::vector<Key>& keys() const { return keys_; }

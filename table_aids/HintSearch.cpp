@@ -13,7 +13,7 @@ constexpr int kFewCards = 9;
 
 bool IsCard(int place) { return HintBoard::IsCard(place); }
 
-// The rank of the last card of some column, 0 for none.
+// Some column ends with a card of the rank.
 bool SomeColumnEndsWith(const HintBoard& board, int number) {
     for (int column = kFirstColumn; column < kPiles; ++column) {
         const int last = board.Last(column);
