@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Autoplay.h"
 #include "app/Backend.h"
 #include "app/CelebratePreview.h"
 #include "app/FirstScene.h"
@@ -300,6 +301,11 @@ int Main(int argc, char** argv) {
     if (parsed.options.listReminders) {
         PrintReminders(parsed.options.dataDir);
         return kExitDone;
+    }
+    if (parsed.options.autoplay) {
+        std::random_device system;
+        const std::uint64_t seed = parsed.options.seed.value_or((std::uint64_t{system()} << 32) ^ system());
+        return RunAutoplay(*parsed.options.autoplay, seed);
     }
     App app(std::move(parsed.options));
     if (int code = app.Start()) return code;

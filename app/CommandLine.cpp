@@ -70,6 +70,12 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
              o.seed = s;
              return true;
          }},
+        {"--autoplay", [](const std::string& v, Options& o) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1) return false;
+             o.autoplay = n;
+             return true;
+         }},
         {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
         {"--celebrate", [](const std::string& v, Options& o) {
              int n = 0;
@@ -149,6 +155,8 @@ std::string Usage() {
            "  --data-dir DIR       keep the player's data in DIR (default below); one game per folder\n"
            "  --ads house|none     house ads (default), or no ad ever loads\n"
            "  --list-reminders     print the scheduled reminders and exit\n"
+           "  --autoplay N         play N games headless, each move the hint's, and print one line a game\n"
+           "                       (suits, seed, won or stuck, moves, score); game k has seed --seed + k\n"
            "\n"
            "files:\n"
            "  data folder          " + engine::Log::Printable(engine::DataFolder::Resolve("")) + "\n"

@@ -17,6 +17,7 @@ struct Options {
     std::optional<double> quitAfter;     // seconds of game time, then the normal quit path
     std::optional<std::uint64_t> seed;
     std::optional<int> celebrate;       // a member of the celebration family to look at
+    std::optional<int> autoplay;         // --autoplay N: N games played headless by the hint
     std::optional<int> width, height;    // --size WxH
     std::string dataDir;
     std::string screenshot;

@@ -85,12 +85,6 @@ void BottomUI::SetGameStyleLabel() {
     text->SetText(Text(key));
 }
 
-void BottomUI::InitFunc() {}
-
-void BottomUI::HideHint() {}
-
-void BottomUI::HadHint() {}
-
 void BottomUI::BottomUIDown() {
     if (!IsCloseDibuUI && GameData::Get().IsAutoHide) Press(transform()->Find(kMenuDown));
 }

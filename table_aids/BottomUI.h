@@ -1,5 +1,6 @@
 #pragma once
 #include "framework/DelayBehaviour.h"
+#include "table_aids/HintPairs.h"
 
 #include "engine/scene/Object.h"
 
@@ -9,7 +10,11 @@
 namespace engine {
 class Transform;
 }
+#include <memory>
+
+class Card;
 class PlayScene;
+class Poker;
 
 // The table's bottom button bar, the component on
 // "main_canvas/root/solitaire_board/layout_buttons". For now it only keeps
@@ -72,4 +77,25 @@ private:
     engine::Transform* ShownHintMask() const;
     void OpenWand();
     void Undo(engine::Transform* button);
+    // ---- Hints: the search over the table (places as HintBoard numbers
+    // them: a card's position or a pile base's) and its display on the
+    // table's mask "InitMask".
+public:
+    using InitPriority = ::InitPriority;
+    // One hint's state, shared by its steps (BottomUIHintState.h).
+    struct HintState;
+    // The hint showing or dimming; none between hints.
+    std::shared_ptr<HintState> hint;
+    // Starts a hint: refused unless the table is idle and in play; dims the
+    // table, then shows the moves, a fallback or an explanation.
+    void HintFunc();
+    // The moves worth showing on the table into the (empty) pairs.
+    void GetMovePokers(HintPairs& pairs) const;
+    // The head of the pile's movable run, else its base.
+    Card* GetTopPoker(int stackIndex) const;
+    // The face-up selectable cards among the card and those it lies on.
+    int GetPokerParentCount(const Poker* poker) const;
+    static void AddDictionary(HintPairs& pairs, int addTF, int keyTF, int pro_number, int childCount);
+    // The card or pile base at a search place; null when there is none.
+    Card* HintPlace(int place) const;
 };

@@ -4,6 +4,7 @@
 
 #include "framework/GameData.h"
 #include "framework/MySceneManager.h"
+#include "table_aids/BottomUI.h"
 
 #include <cmath>
 
@@ -47,11 +48,15 @@ TEST_F(IdleHintTest, IntervalsGrowFromFiveToFifteenSeconds) {
         {3, {5, 10, 15, 24, 39, 54}, 15},  // below 5 waits 5, and grows from where it is
         {40, {15, 30, 45, 60}, 40},        // above 15 waits 15, and no longer grows
     };
+    // Each hint is tapped away as soon as it shows: the wait counts from there.
+    const auto tapAway = [this](double) {
+        if (scene->bottomUI) scene->bottomUI->HideHint();
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         Record().hintIntervalTime = c.stored;
         scene->hintTime = 0;
-        EXPECT_EQ(HintsOver(60), c.hints);
+        EXPECT_EQ(HintsOver(60, tapAway), c.hints);
         EXPECT_EQ(Record().hintIntervalTime, c.storedAfter);
     }
 }

@@ -57,6 +57,8 @@ protected:
         Record().newPlayerTime = 11;
         // The rating prompt only where a test asks for it.
         Spider::MyStateManager::SetString(MyRateHelper::kRatedVersionKey, "rated");
+        // No idle hint over the table: its dim would take the test's presses.
+        Record().IsAutoHint = false;
         Open();
         RunTo(3);
         ASSERT_EQ(scene->move_Count, 0);
