@@ -6,10 +6,14 @@
 #include "engine/ui/canvas/BaseMeshEffect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/MaterialMode.h"
+#include "engine/ui/canvas/WaveMesh.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
 
 namespace engine {
 
@@ -137,14 +141,7 @@ void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr 
     cmd.source = ctx.source;
 }
 
-void Graphic::ApplyMaterial(DrawCommand& cmd) const {
-    RenderMode mode = material_ ? material_->renderMode() : RenderMode::Normal;
-    cmd.blend = mode == RenderMode::Additive   ? BlendMode::Additive
-                : mode == RenderMode::Multiply ? BlendMode::Multiply
-                                               : BlendMode::Alpha;
-    cmd.grayscale = mode == RenderMode::Grayscale;
-    if (mode == RenderMode::VertexColor) cmd.texture = nullptr;
-}
+void Graphic::ApplyMaterial(DrawCommand& cmd) const { ApplyMaterialMode(cmd, material_.get()); }
 
 bool Graphic::CulledAsBackFace(const Matrix4x4& m) const {
     if (!material_ || !material_->cullBackFaces()) return false;
@@ -155,6 +152,18 @@ bool Graphic::CulledAsBackFace(const Matrix4x4& m) const {
 void Graphic::AppendDrawCommands(UiDrawContext& ctx) {
     if (tint_.a * ctx.alpha <= 0) return;
     AppendMesh(ctx, GetMesh(), mainTexture());
+    if (material_ && material_->renderMode() == RenderMode::Wave) AppendWave(ctx);
+}
+
+void Graphic::AppendWave(UiDrawContext& ctx) const {
+    const Rect r = localRect();
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector3 corner : {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMax(), r.yMin(), 0},
+                           Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}}) {
+        const Vector2 p = ctx.Map(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    wave_mesh::Append(*ctx.list, *material_, Rect::MinMaxRect(x0, y0, x1, y1), tint_.a * ctx.alpha, ctx.source);
 }
 
 void Graphic::OnEnable() { SetAllDirty(); }

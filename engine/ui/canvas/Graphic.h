@@ -73,6 +73,8 @@ protected:
     void AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr texture) const;
     // Blend, grey and texture use as the material's shader asks.
     void ApplyMaterial(DrawCommand& cmd) const;
+    // A wave material's ripple over the graphic's bounds on screen.
+    void AppendWave(UiDrawContext& ctx) const;
 
 private:
     friend class UiRenderService;
