@@ -62,6 +62,7 @@ struct SdlRenderer::Impl {
     void StartFrame() {
         stats.drawCalls = 0;
         copies.BeginFrame(++frame);
+        textures.BeginFrame();
     }
 
     // Each pass into its render target, then back to the output.
@@ -69,11 +70,15 @@ struct SdlRenderer::Impl {
         for (const DrawList& pass : list.passes) {
             const UploadedTexture* target = textures.Target(pass.target);
             if (!target) continue;
+            // Planned first: planning may read other pictures back (grey copies), switching targets.
+            scaleX = pass.width > 0 ? float(target->width) / float(pass.width) : 1.0f;
+            scaleY = pass.height > 0 ? float(target->height) / float(pass.height) : 1.0f;
+            plan.Build(pass, scaleX, scaleY, copies.wholePixels(), target->width, target->height, report);
             if (SDL_SetRenderTarget(sdl, target->sdl) != 0) {
                 ReportOnce(std::string("a render texture cannot be drawn into: ") + SDL_GetError());
                 continue;
             }
-            BeginPass(pass, *target);
+            BeginPass(pass);
             for (const FramePlan::Step& step : plan.steps()) Draw(step);
             SDL_RenderSetClipRect(sdl, nullptr);
         }
@@ -81,7 +86,7 @@ struct SdlRenderer::Impl {
         textures.SweepTargets();
     }
 
-    void BeginPass(const DrawList& pass, const UploadedTexture& target) {
+    void BeginPass(const DrawList& pass) {
         SDL_RenderSetViewport(sdl, nullptr);
         SDL_RenderSetClipRect(sdl, nullptr);
         if (!pass.keep) {
@@ -89,14 +94,16 @@ struct SdlRenderer::Impl {
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
             SDL_RenderClear(sdl);
         }
-        scaleX = pass.width > 0 ? float(target.width) / float(pass.width) : 1.0f;
-        scaleY = pass.height > 0 ? float(target.height) / float(pass.height) : 1.0f;
-        plan.Build(pass, scaleX, scaleY, copies.wholePixels(), target.width, target.height, report);
     }
 
     void BeginFrame(const DrawList& list, const GameArea& area) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl, &w, &h);
+        // A list built for another size (the window changed in between) is stretched to fit.
+        // Planned first: planning may read pictures back (grey copies), switching targets.
+        scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
+        scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
+        plan.Build(list, scaleX, scaleY, copies.wholePixels(), area.width, area.height, report);
         SDL_RenderSetViewport(sdl, nullptr);
         SDL_RenderSetClipRect(sdl, nullptr);
         const SDL_Color c = ToSdl(list.clearColor);
@@ -112,10 +119,6 @@ struct SdlRenderer::Impl {
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
             SDL_RenderFillRect(sdl, nullptr);
         }
-        // A list built for another size (the window changed in between) is stretched to fit.
-        scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
-        scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
-        plan.Build(list, scaleX, scaleY, copies.wholePixels(), area.width, area.height, report);
     }
 
     void Draw(const FramePlan::Step& step) {

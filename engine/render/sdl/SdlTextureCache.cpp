@@ -33,7 +33,7 @@ SdlTextureCache::~SdlTextureCache() {
 
 const UploadedTexture* SdlTextureCache::Get(const TexturePtr& texture, bool grayscale) {
     if (!texture) return nullptr;
-    if (texture->renderTarget) return Target(texture);
+    if (texture->renderTarget) return grayscale ? GreyTarget(texture) : Target(texture);
     const std::uint64_t key = (texture->id << 1) | (grayscale ? 1u : 0u);
     auto it = entries_.find(key);
     if (it != entries_.end() && !it->second.source.expired())
@@ -108,6 +108,36 @@ const UploadedTexture* SdlTextureCache::Target(const TexturePtr& texture) {
     return &e.uploaded;
 }
 
+const UploadedTexture* SdlTextureCache::GreyTarget(const TexturePtr& texture) {
+    const UploadedTexture* source = Target(texture);
+    if (!source) return nullptr;
+    const std::uint64_t key = (texture->id << 1) | 1u;
+    auto made = greyFrames_.find(key);
+    auto it = entries_.find(key);
+    if (made != greyFrames_.end() && made->second == frame_ && it != entries_.end())
+        return it->second.uploaded.sdl ? &it->second.uploaded : nullptr;
+    const int w = source->width, h = source->height;
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, source->sdl);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (it != entries_.end()) Drop(it);
+    Entry& e = entries_[key];
+    e = {{}, texture};
+    greyFrames_[key] = frame_;
+    if (std::find(targets_.begin(), targets_.end(), key) == targets_.end()) targets_.push_back(key);
+    if (!read) {
+        Log::Error("render: render texture '" + texture->name + "' cannot be read for a grey copy: " + SDL_GetError());
+        return nullptr;
+    }
+    picture_ops::Desaturate(rgba);
+    if (!Upload(rgba.data(), w, h, texture->name, e.uploaded)) return nullptr;
+    e.uploaded.target = true;
+    return &e.uploaded;
+}
+
 bool SdlTextureCache::MakeTarget(const Texture& t, UploadedTexture& out) {
     out.target = true;
     out.width = t.width;
@@ -147,6 +177,7 @@ void SdlTextureCache::SweepTargets() {
         if (it == entries_.end()) return true;
         if (!it->second.source.expired()) return false;
         Drop(it);
+        greyFrames_.erase(key);
         return true;
     });
 }

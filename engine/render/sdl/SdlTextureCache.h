@@ -50,6 +50,12 @@ public:
     // The picture a render texture's passes draw into (made clear when new);
     // null (reported) when SDL cannot make it. `texture` is one of a RenderTexture.
     const UploadedTexture* Target(const TexturePtr& texture);
+    // A grey copy of a render target's pixels as they are now, made at most
+    // once a frame (read back, so it costs a copy of the picture each frame).
+    // May switch the renderer's target: it is set back to what it was.
+    const UploadedTexture* GreyTarget(const TexturePtr& texture);
+    // A new frame: grey copies of render targets are out of date.
+    void BeginFrame() { ++frame_; }
     // Drops entries whose Texture no longer exists.
     void Sweep();
     // Drops only render targets whose Texture is gone: they are large and may come and go often.
@@ -68,7 +74,9 @@ private:
     void Drop(std::unordered_map<std::uint64_t, Entry>::iterator it);
 
     SDL_Renderer* renderer_;
-    std::vector<std::uint64_t> targets_;  // keys of render targets
+    std::vector<std::uint64_t> targets_;  // keys of render targets and their grey copies
+    std::unordered_map<std::uint64_t, long> greyFrames_;  // the frame each grey copy was made in
+    long frame_ = 0;
     std::uint32_t alphaFormat_ = 0;  // SDL pixel formats
     std::uint32_t opaqueFormat_ = 0;
     std::unordered_map<std::uint64_t, Entry> entries_;
