@@ -28,6 +28,7 @@
 #include "ui_kit/Marquee.h"
 #include "ui_kit/MaterialButton.h"
 #include "ui_kit/RichText.h"
+#include "ui_kit/RenderGallerySection.h"
 #include "ui_kit/Rotate.h"
 #include "ui_kit/SafeAreaUI.h"
 #include "ui_kit/SceneSound.h"
@@ -135,6 +136,7 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         HandleRef(f, "NumberLabel", c.NumberLabel);
     });
     registry.Register<ScrollGallerySection>("ScrollGallerySection");
+    registry.Register<RenderGallerySection>("RenderGallerySection");
 }
 
 void RegisterLabels(engine::ComponentRegistry& registry) {

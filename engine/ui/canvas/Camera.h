@@ -13,6 +13,7 @@ namespace engine {
 // drawing into a target texture clears it: to its background colour
 // (Skybox: made opaque; SolidColor: as it is), or not at all (Depth, Nothing:
 // it draws over what the picture holds, as a second camera on one picture does).
+// With an image material the clear is part of the camera's image.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A camera looking down +z, orthographic unless switched to perspective. By

@@ -41,14 +41,16 @@ std::vector<Camera*> DrawingCameras(World& world) {
 // A camera that does not draw straight onto the frame: its canvases go with its own passes.
 bool OwnPasses(const Camera* camera) { return camera && (camera->targetTexture() || camera->imageMaterial()); }
 
-// How a camera's pass starts, from its clear flags.
-void StartPass(const Camera& camera, DrawList& pass) {
-    switch (camera.clearFlags()) {
-        case CameraClearFlags::Skybox: pass.clearColor = camera.backgroundColor(), pass.clearColor.a = 1; break;
-        case CameraClearFlags::SolidColor: pass.clearColor = camera.backgroundColor(); break;
-        case CameraClearFlags::Depth:
-        case CameraClearFlags::Nothing: pass.keep = true; break;
-    }
+// Whether a camera drawing into a picture draws over what the picture holds.
+bool KeepsPicture(const Camera& camera) {
+    return camera.clearFlags() == CameraClearFlags::Depth || camera.clearFlags() == CameraClearFlags::Nothing;
+}
+
+// The colour a camera drawing into a picture clears it to (when it does not keep it).
+Color ClearColour(const Camera& camera) {
+    Color c = camera.backgroundColor();
+    if (camera.clearFlags() == CameraClearFlags::Skybox) c.a = 1;
+    return KeepsPicture(camera) ? Color{0, 0, 0, 0} : c;
 }
 
 }  // namespace
@@ -161,7 +163,9 @@ void UiRenderService::DrawIntoTarget(Camera& camera, const std::vector<Canvas*>&
     // Its picture's pass comes first, so the target's pass can show it.
     TexturePtr image = camera.imageMaterial() ? DrawForImage(camera, canvases, frame) : nullptr;
     DrawList& pass = frame.AddPass(camera.targetTexture()->texture());
-    StartPass(camera, pass);
+    // Filtered, the camera's own picture holds its background: the copy brings it.
+    pass.keep = KeepsPicture(camera);
+    if (!image) pass.clearColor = ClearColour(camera);
     if (image)
         image_pass::Append(pass, std::move(image), camera.imageMaterial().get(),
                            recordSources_ ? PathOf(camera.transform()) : std::string());
@@ -176,6 +180,8 @@ TexturePtr UiRenderService::DrawForImage(Camera& camera, const std::vector<Canva
         entry.picture = RenderTexture::Create(w, h, 0, "camera image");
     entry.used = true;
     DrawList& pass = frame.AddPass(entry.picture->texture());
+    // Onto the screen cameras clear nothing (the frame is cleared once): what it leaves clear shows what is below.
+    if (camera.targetTexture()) pass.clearColor = ClearColour(camera);
     DrawView(camera, canvases, pass);
     return entry.picture->texture();
 }

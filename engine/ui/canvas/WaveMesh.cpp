@@ -66,7 +66,8 @@ float FarthestCorner(Vector2 c, Rect r) {
 
 }  // namespace
 
-void Append(DrawList& list, const Material& material, Rect bounds, float alpha, const std::string& source) {
+void Append(DrawList& list, const Material& material, Rect bounds, float alpha, const std::string& source,
+            TexturePtr picture, const PictureUv& uv) {
     const float radius = material.GetFloat(kRadius);
     const auto point = material.GetVector(kPoint);
     const auto colour = material.HasProperty(kColor) ? material.GetVector(kColor) : std::array<float, 4>{1, 1, 1, 1};
@@ -88,10 +89,13 @@ void Append(DrawList& list, const Material& material, Rect bounds, float alpha, 
         Band(cmd, c, r - half, clear, r, crest);
         Band(cmd, c, r, crest, r + half, clear);
     }
+    if (picture && uv)
+        for (DrawVertex& v : cmd.vertices) v.uv = uv(v.position);
     list.PushClip(bounds, source);
     DrawCommand& out = list.Add(DrawCommand::Kind::Mesh);
     out.vertices = std::move(cmd.vertices);
     out.indices = std::move(cmd.indices);
+    if (uv) out.texture = std::move(picture);
     out.source = source;
     list.PopClip();
 }

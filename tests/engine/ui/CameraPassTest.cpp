@@ -189,10 +189,14 @@ TEST_F(CameraPassTest, ImageMaterialOfATargetCameraFillsTheTarget) {
     Camera* cam = MakeCamera("cam", 1 << 3);
     auto target = RenderTexture::Create(64, 32);
     cam->SetTargetTexture(target);
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color::blue());
     cam->SetImageMaterial(std::make_shared<Material>("add", "Mobile/Particles/Additive"));
     const DrawList& frame = Frame();
     ASSERT_EQ(frame.passes.size(), 2u);
     EXPECT_EQ(frame.passes[0].width, 64);
+    EXPECT_EQ(frame.passes[0].clearColor, Color::blue()) << "the camera's background is part of its image";
+    EXPECT_EQ(frame.passes[1].clearColor, (Color{0, 0, 0, 0}));
     EXPECT_EQ(Sources(frame.passes[0]), std::vector<std::string>{"seen"});
     EXPECT_EQ(frame.passes[1].target, target->texture());
     ASSERT_EQ(frame.passes[1].commands.size(), 1u);
@@ -268,6 +272,18 @@ TEST_F(WaveTest, ParametersShapeTheRipple) {
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved->vertices[0].position, (Vector2{450, 750}));
     EXPECT_EQ(moved->vertices[0].color.g, 0.5f);
+
+    // On a picture the ripple samples it where it lies, so the picture's shape cuts it.
+    auto texture = std::make_shared<Texture>();
+    texture->width = texture->height = 8;
+    texture->rgba.assign(8 * 8 * 4, 255);
+    button->SetSprite(Sprite::Create("round", texture));
+    const DrawCommand* sampled = Ripple();
+    ASSERT_NE(sampled, nullptr);
+    EXPECT_EQ(sampled->texture, texture);
+    EXPECT_NEAR(sampled->vertices[0].uv.x, (450.0f - 100) / 400, 1e-4);
+    EXPECT_NEAR(sampled->vertices[0].uv.y, 1 - (920.0f - 750) / 200, 1e-4);
+    button->SetSprite(nullptr);
 
     // Past every corner the disc covers the whole button.
     wave->SetFloat(wave_mesh::kRadius, 100000);
