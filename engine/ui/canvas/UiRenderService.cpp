@@ -163,14 +163,15 @@ void UiRenderService::DrawIntoTarget(Camera& camera, const std::vector<Canvas*>&
     // Its picture's pass comes first, so the target's pass can show it.
     TexturePtr image = camera.imageMaterial() ? DrawForImage(camera, canvases, frame) : nullptr;
     DrawList& pass = frame.AddPass(camera.targetTexture()->texture());
-    // Filtered, the camera's own picture holds its background: the copy brings it.
     pass.keep = KeepsPicture(camera);
-    if (!image) pass.clearColor = ClearColour(camera);
-    if (image)
+    if (image) {
+        // The camera's own picture holds its background: the copy brings it.
         image_pass::Append(pass, std::move(image), camera.imageMaterial().get(),
                            recordSources_ ? PathOf(camera.transform()) : std::string());
-    else
-        DrawView(camera, canvases, pass);
+        return;
+    }
+    pass.clearColor = ClearColour(camera);
+    DrawView(camera, canvases, pass);
 }
 
 TexturePtr UiRenderService::DrawForImage(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& frame) {
