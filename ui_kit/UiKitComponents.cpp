@@ -3,8 +3,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/canvas/MeshFilter.h"
+#include "engine/ui/canvas/RawImage.h"
 #include "engine/ui/canvas/Text.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "engine/ui/widgets/Button.h"
@@ -26,6 +28,7 @@
 #include "ui_kit/Marquee.h"
 #include "ui_kit/MaterialButton.h"
 #include "ui_kit/RichText.h"
+#include "ui_kit/RenderGallerySection.h"
 #include "ui_kit/Rotate.h"
 #include "ui_kit/SafeAreaUI.h"
 #include "ui_kit/SceneSound.h"
@@ -37,6 +40,7 @@
 #include "ui_kit/UIComplex.h"
 #include "ui_kit/UICurved.h"
 #include "ui_kit/UIDragHandler.h"
+#include "ui_kit/UICanvas3D.h"
 #include "ui_kit/UIEmpty.h"
 #include "ui_kit/UIFlippable.h"
 #include "ui_kit/UIForceRenderRate.h"
@@ -50,6 +54,7 @@
 #include "ui_kit/UIRateStar.h"
 #include "ui_kit/UIRateStarItem.h"
 #include "ui_kit/UIRaycasts.h"
+#include "ui_kit/UIRenderImage.h"
 #include "ui_kit/UIRemainLabel.h"
 #include "ui_kit/UIRepeatButton.h"
 #include "ui_kit/UIRestrictedInput.h"
@@ -94,6 +99,12 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         "Hollisk.Debuger.UIForceRenderRate",
         [](Hollisk::Debuger::UIForceRenderRate& c, TemplateFields& f) { ForceRenderRateFields(c, f); });
     registry.Register<UIDragHandler>("UIDragHandler");
+    registry.Register<UIRenderImage>("UIRenderImage", [](UIRenderImage& c, TemplateFields& f) {
+        HandleRef(f, "_Camera", c._Camera);
+        HandleRef(f, "rawImage", c.rawImage);
+    });
+    registry.Register<UICanvas3D>("UICanvas3D",
+                                  [](UICanvas3D& c, TemplateFields& f) { HandleRef(f, "RawImage", c.RawImage); });
     registry.Register<UIPageItem>("UIPageItem");
     registry.Register<UIPageView>("UIPageView",
                                   [](UIPageView& c, TemplateFields& f) { engine::ScrollRectTemplateFields(c, f); });
@@ -125,6 +136,7 @@ void RegisterWidgets(engine::ComponentRegistry& registry) {
         HandleRef(f, "NumberLabel", c.NumberLabel);
     });
     registry.Register<ScrollGallerySection>("ScrollGallerySection");
+    registry.Register<RenderGallerySection>("RenderGallerySection");
 }
 
 void RegisterLabels(engine::ComponentRegistry& registry) {

@@ -45,6 +45,7 @@ RenderMode Material::ModeForShader(const std::string& shaderName) {
     if (Contains(lower, "gray") || Contains(lower, "grey")) return RenderMode::Grayscale;
     if (Contains(lower, "additive")) return RenderMode::Additive;
     if (Contains(lower, "multiply")) return RenderMode::Multiply;
+    if (Contains(lower, "wave")) return RenderMode::Wave;
     if (Contains(lower, "basic color") || Contains(lower, "gradualcolor") || Contains(lower, "vertex")) {
         return RenderMode::VertexColor;
     }

@@ -13,7 +13,8 @@
 namespace engine {
 
 // The ways the renderer can draw; every shader name maps onto one of them.
-enum class RenderMode { Normal, Grayscale, Additive, Multiply, VertexColor };
+// Wave draws normally, with a ripple from its properties over it (wave_mesh).
+enum class RenderMode { Normal, Grayscale, Additive, Multiply, VertexColor, Wave };
 
 // Shapes a highlight material cuts out of the dark layer it colours.
 enum class HoleShape { None, Rectangle, Circle };

@@ -34,6 +34,28 @@ void DrawList::Clear() {
     }
     commands.clear();
     stamp = 0;
+    target.reset();
+    keep = false;
+    for (DrawList& pass : passes) {
+        pass.Clear();
+        sparePasses_.push_back(std::move(pass));
+    }
+    passes.clear();
+}
+
+DrawList& DrawList::AddPass(TexturePtr picture) {
+    if (sparePasses_.empty()) {
+        passes.emplace_back();
+    } else {
+        passes.push_back(std::move(sparePasses_.back()));
+        sparePasses_.pop_back();
+    }
+    DrawList& pass = passes.back();
+    pass.width = picture ? picture->width : 0;
+    pass.height = picture ? picture->height : 0;
+    pass.clearColor = Color{0, 0, 0, 0};
+    pass.target = std::move(picture);
+    return pass;
 }
 
 DrawCommand& DrawList::Add(DrawCommand::Kind kind) {

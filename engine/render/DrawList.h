@@ -80,8 +80,18 @@ struct DrawList {
     // Set by a builder that knows when its lists repeat: two lists with one
     // nonzero stamp are the same frame. Clear resets it.
     std::uint64_t stamp = 0;
+    // A pass: the picture it draws into (a RenderTexture's); null for the frame.
+    TexturePtr target;
+    // A pass: drawn over what its picture holds, instead of on the clear colour.
+    bool keep = false;
+    // Drawn before the commands, in order, each into its target, so the
+    // commands (and later passes) can show those pictures. Passes have none of their own.
+    std::vector<DrawList> passes;
 
+    // Empties the commands and the passes, keeping their storage.
     void Clear();
+    // A new pass at the end of the passes, of the target's size, cleared to transparent.
+    DrawList& AddPass(TexturePtr target);
     // A command of its defaults at the end of the list.
     DrawCommand& Add(DrawCommand::Kind kind = DrawCommand::Kind::Mesh);
     DrawCommand& AddQuad(TexturePtr texture, const Vector2 corners[4], const Vector2 uvs[4], Color color,
@@ -91,6 +101,7 @@ struct DrawList {
 
 private:
     std::vector<DrawCommand> spare_;  // earlier frames' commands, emptied
+    std::vector<DrawList> sparePasses_;
 };
 
 // Consumes a draw list each frame.

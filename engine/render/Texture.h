@@ -23,6 +23,8 @@ struct Texture {
     // Pixels(), since Uploaded() may have let them go.
     mutable std::vector<std::uint8_t> rgba;
     std::string name;
+    // Drawn into by the renderer (RenderTexture): no pixels here, the renderer holds them.
+    bool renderTarget = false;
     // Decodes the pixels again (empty when it cannot); without it they are never let go.
     std::function<std::vector<std::uint8_t>()> redecode;
 

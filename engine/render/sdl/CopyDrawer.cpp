@@ -81,7 +81,8 @@ bool CopyDrawer::Prepare(const QuadCopy& quad, const DrawCommand& mesh, const Up
     if (!wholePixels_) return true;
     out.to = quad.upright ? WholeEdges(quad) : WholeSize(quad);
     if (out.to.w <= 0 || out.to.h <= 0) return false;
-    if (!out.picture || out.oneToOne()) return true;
+    // A render target's pixels change from frame to frame: no copy of them would stay true.
+    if (!out.picture || out.oneToOne() || out.picture->target) return true;
     const UploadedTexture* copy = scaled_->Find(mesh.texture, mesh.grayscale, quad.from, out.to.w, out.to.h, frame_);
     if (!copy) return true;  // drawn scaled by SDL until the size has shown it stays
     out.preScaled = true;

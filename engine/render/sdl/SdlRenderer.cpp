@@ -57,9 +57,53 @@ struct SdlRenderer::Impl {
         if (reported.insert(message).second) Log::Error("render: " + message);
     }
 
+    Texture ReadCurrent(int w, int h);
+
+    void StartFrame() {
+        stats.drawCalls = 0;
+        copies.BeginFrame(++frame);
+        textures.BeginFrame();
+    }
+
+    // Each pass into its render target, then back to the output.
+    void DrawPasses(const DrawList& list) {
+        for (const DrawList& pass : list.passes) {
+            const UploadedTexture* target = textures.Target(pass.target);
+            if (!target) continue;
+            // Planned first: planning may read other pictures back (grey copies), switching targets.
+            scaleX = pass.width > 0 ? float(target->width) / float(pass.width) : 1.0f;
+            scaleY = pass.height > 0 ? float(target->height) / float(pass.height) : 1.0f;
+            plan.Build(pass, scaleX, scaleY, copies.wholePixels(), target->width, target->height, report);
+            if (SDL_SetRenderTarget(sdl, target->sdl) != 0) {
+                ReportOnce(std::string("a render texture cannot be drawn into: ") + SDL_GetError());
+                continue;
+            }
+            BeginPass(pass);
+            for (const FramePlan::Step& step : plan.steps()) Draw(step);
+            SDL_RenderSetClipRect(sdl, nullptr);
+        }
+        if (!list.passes.empty()) SDL_SetRenderTarget(sdl, nullptr);
+        textures.SweepTargets();
+    }
+
+    void BeginPass(const DrawList& pass) {
+        SDL_RenderSetViewport(sdl, nullptr);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        if (!pass.keep) {
+            const SDL_Color c = ToSdl(pass.clearColor);
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+            SDL_RenderClear(sdl);
+        }
+    }
+
     void BeginFrame(const DrawList& list, const GameArea& area) {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl, &w, &h);
+        // A list built for another size (the window changed in between) is stretched to fit.
+        // Planned first: planning may read pictures back (grey copies), switching targets.
+        scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
+        scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
+        plan.Build(list, scaleX, scaleY, copies.wholePixels(), area.width, area.height, report);
         SDL_RenderSetViewport(sdl, nullptr);
         SDL_RenderSetClipRect(sdl, nullptr);
         const SDL_Color c = ToSdl(list.clearColor);
@@ -75,12 +119,6 @@ struct SdlRenderer::Impl {
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, 255);
             SDL_RenderFillRect(sdl, nullptr);
         }
-        // A list built for another size (the window changed in between) is stretched to fit.
-        scaleX = list.width > 0 ? float(area.width) / float(list.width) : 1.0f;
-        scaleY = list.height > 0 ? float(area.height) / float(list.height) : 1.0f;
-        stats.drawCalls = 0;
-        copies.BeginFrame(++frame);
-        plan.Build(list, scaleX, scaleY, copies.wholePixels(), area.width, area.height, report);
     }
 
     void Draw(const FramePlan::Step& step) {
@@ -214,6 +252,8 @@ GameArea SdlRenderer::Area() const {
 }
 
 void SdlRenderer::Render(const DrawList& list) {
+    impl_->StartFrame();
+    impl_->DrawPasses(list);
     impl_->BeginFrame(list, Area());
     for (const FramePlan::Step& step : impl_->plan.steps()) impl_->Draw(step);
     impl_->EndFrame();
@@ -222,15 +262,26 @@ void SdlRenderer::Render(const DrawList& list) {
 void SdlRenderer::Present() { SDL_RenderPresent(impl_->sdl); }
 
 Texture SdlRenderer::ReadPixels() const {
-    Texture out;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
+    return impl_->ReadCurrent(w, h);
+}
+
+Texture SdlRenderer::ReadPixels(const TexturePtr& renderTexture) const {
+    const UploadedTexture* target = renderTexture ? impl_->textures.Target(renderTexture) : nullptr;
+    if (!target || SDL_SetRenderTarget(impl_->sdl, target->sdl) != 0) return {};
+    Texture out = impl_->ReadCurrent(target->width, target->height);
+    SDL_SetRenderTarget(impl_->sdl, nullptr);
+    return out;
+}
+
+Texture SdlRenderer::Impl::ReadCurrent(int w, int h) {
+    Texture out;
     out.width = w;
     out.height = h;
     out.rgba.resize(std::size_t(w) * std::size_t(h) * 4);
-    SDL_RenderSetViewport(impl_->sdl, nullptr);
-    if (w > 0 && h > 0 &&
-        SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+    SDL_RenderSetViewport(sdl, nullptr);
+    if (w > 0 && h > 0 && SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
         Log::Error(std::string("render: the frame cannot be read back: ") + SDL_GetError());
         out.width = out.height = 0;
         out.rgba.clear();

@@ -17,7 +17,8 @@ class TtfFontLibrary;
 // rectangles of a picture or of a colour (upright, turned or mirrored) are
 // drawn as copies and fills (CopyDrawer), other meshes through
 // SDL_RenderGeometry; text through a glyph atlas rasterised by the same font
-// faces the layout measured with.
+// faces the layout measured with. A list's passes are drawn first, each into
+// its render texture (an SDL target texture), at the texture's own size.
 //
 // The SDL_Renderer and the font library must outlive this object.
 class SdlRenderer final : public Renderer {
@@ -45,6 +46,9 @@ public:
     // The whole output as last drawn (bars included), RGBA. In a window,
     // read it before Present.
     Texture ReadPixels() const;
+    // A render texture's pixels as its passes last drew them (clear before
+    // the first); empty when it cannot be read.
+    Texture ReadPixels(const TexturePtr& renderTexture) const;
 
     // The game area of the current output size.
     GameArea Area() const;

@@ -33,6 +33,7 @@ SdlTextureCache::~SdlTextureCache() {
 
 const UploadedTexture* SdlTextureCache::Get(const TexturePtr& texture, bool grayscale) {
     if (!texture) return nullptr;
+    if (texture->renderTarget) return grayscale ? GreyTarget(texture) : Target(texture);
     const std::uint64_t key = (texture->id << 1) | (grayscale ? 1u : 0u);
     auto it = entries_.find(key);
     if (it != entries_.end() && !it->second.source.expired())
@@ -93,15 +94,92 @@ bool SdlTextureCache::Upload(const std::uint8_t* rgba, int width, int height, co
     return true;
 }
 
+const UploadedTexture* SdlTextureCache::Target(const TexturePtr& texture) {
+    if (!texture) return nullptr;
+    const std::uint64_t key = texture->id << 1;
+    auto it = entries_.find(key);
+    if (it != entries_.end() && !it->second.source.expired())
+        return it->second.uploaded.sdl ? &it->second.uploaded : nullptr;
+    if (it != entries_.end() && it->second.uploaded.sdl) SDL_DestroyTexture(it->second.uploaded.sdl);
+    Entry& e = entries_[key];
+    e = {{}, texture};
+    if (std::find(targets_.begin(), targets_.end(), key) == targets_.end()) targets_.push_back(key);
+    if (!MakeTarget(*texture, e.uploaded)) return nullptr;
+    return &e.uploaded;
+}
+
+const UploadedTexture* SdlTextureCache::GreyTarget(const TexturePtr& texture) {
+    const UploadedTexture* source = Target(texture);
+    if (!source) return nullptr;
+    const std::uint64_t key = (texture->id << 1) | 1u;
+    auto made = greyFrames_.find(key);
+    auto it = entries_.find(key);
+    if (made != greyFrames_.end() && made->second == frame_ && it != entries_.end())
+        return it->second.uploaded.sdl ? &it->second.uploaded : nullptr;
+    const int w = source->width, h = source->height;
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, source->sdl);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (it != entries_.end()) Drop(it);
+    Entry& e = entries_[key];
+    e = {{}, texture};
+    greyFrames_[key] = frame_;
+    if (std::find(targets_.begin(), targets_.end(), key) == targets_.end()) targets_.push_back(key);
+    if (!read) {
+        Log::Error("render: render texture '" + texture->name + "' cannot be read for a grey copy: " + SDL_GetError());
+        return nullptr;
+    }
+    picture_ops::Desaturate(rgba);
+    if (!Upload(rgba.data(), w, h, texture->name, e.uploaded)) return nullptr;
+    e.uploaded.target = true;
+    return &e.uploaded;
+}
+
+bool SdlTextureCache::MakeTarget(const Texture& t, UploadedTexture& out) {
+    out.target = true;
+    out.width = t.width;
+    out.height = t.height;
+    out.sdl = SDL_CreateTexture(renderer_, alphaFormat_, SDL_TEXTUREACCESS_TARGET, t.width, t.height);
+    if (!out.sdl) {
+        Log::Error("render: render texture '" + t.name + "' (" + std::to_string(t.width) + "x" +
+                   std::to_string(t.height) + ") cannot be made: " + SDL_GetError());
+        return false;
+    }
+    // A new picture shows nothing until a pass draws into it.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, out.sdl);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderTarget(renderer_, previous);
+    return true;
+}
+
+void SdlTextureCache::Drop(std::unordered_map<std::uint64_t, Entry>::iterator it) {
+    if (it->second.uploaded.sdl) SDL_DestroyTexture(it->second.uploaded.sdl);
+    entries_.erase(it);
+}
+
 void SdlTextureCache::Sweep() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.source.expired()) {
-            if (it->second.uploaded.sdl) SDL_DestroyTexture(it->second.uploaded.sdl);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
+        auto next = std::next(it);
+        if (it->second.source.expired()) Drop(it);
+        it = next;
     }
+    SweepTargets();
+}
+
+void SdlTextureCache::SweepTargets() {
+    std::erase_if(targets_, [this](std::uint64_t key) {
+        auto it = entries_.find(key);
+        if (it == entries_.end()) return true;
+        if (!it->second.source.expired()) return false;
+        Drop(it);
+        greyFrames_.erase(key);
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ constexpr float kReferencePixelsPerUnit = 100.0f;
 
 float Camera::orthographicSize() const {
     if (orthographicSize_ > 0) return orthographicSize_;
-    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Vector2 screen{static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())};
     float scale = CanvasScaler::ScaleFactorFor(screen, {1080, 1920}, CanvasScaler::ScreenMatchMode::Expand, 0);
     return screen.y / (2.0f * kReferencePixelsPerUnit * scale);
 }
@@ -41,29 +41,29 @@ void Camera::SetFieldOfView(float degrees) {
 
 // Pixels per world unit at distance z from a perspective camera.
 float Camera::PerspectiveScale(float z) const {
-    float focal = static_cast<float>(Screen::height()) * 0.5f / std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
+    float focal = static_cast<float>(pixelHeight()) * 0.5f / std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);
     return focal / z;
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelWidth() const { return targetTexture_ ? targetTexture_->width() : Screen::width(); }
 
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelHeight() const { return targetTexture_ ? targetTexture_->height() : Screen::height(); }
 
-float Camera::pixelsPerUnit() const { return static_cast<float>(Screen::height()) / (2.0f * orthographicSize()); }
+float Camera::pixelsPerUnit() const { return static_cast<float>(pixelHeight()) / (2.0f * orthographicSize()); }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Vector3 eye = transform()->position();
     float z = world.z - eye.z;
     float ppu = orthographic_ ? pixelsPerUnit() : PerspectiveScale(std::max(z, kNearClip));
-    return {(world.x - eye.x) * ppu + static_cast<float>(Screen::width()) * 0.5f,
-            (world.y - eye.y) * ppu + static_cast<float>(Screen::height()) * 0.5f, world.z - eye.z};
+    return {(world.x - eye.x) * ppu + static_cast<float>(pixelWidth()) * 0.5f,
+            (world.y - eye.y) * ppu + static_cast<float>(pixelHeight()) * 0.5f, world.z - eye.z};
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Vector3 eye = transform()->position();
     float ppu = orthographic_ ? pixelsPerUnit() : PerspectiveScale(std::max(screen.z, kNearClip));
-    return {(screen.x - static_cast<float>(Screen::width()) * 0.5f) / ppu + eye.x,
-            (screen.y - static_cast<float>(Screen::height()) * 0.5f) / ppu + eye.y, screen.z + eye.z};
+    return {(screen.x - static_cast<float>(pixelWidth()) * 0.5f) / ppu + eye.x,
+            (screen.y - static_cast<float>(pixelHeight()) * 0.5f) / ppu + eye.y, screen.z + eye.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {

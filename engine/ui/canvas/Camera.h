@@ -2,12 +2,18 @@
 #include "engine/core/VisualChanges.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/canvas/MaterialPtr.h"
 
 namespace engine {
 
 // What a camera clears before it draws. The frame is cleared once, in the
-// draw list's colour; the flags say what a camera would add to that.
+// draw list's colour; the flags say what a camera would add to that. A camera
+// drawing into a target texture clears it: to its background colour
+// (Skybox: made opaque; SolidColor: as it is), or not at all (Depth, Nothing:
+// it draws over what the picture holds, as a second camera on one picture does).
+// With an image material the clear is part of the camera's image.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
 // A camera looking down +z, orthographic unless switched to perspective. By
@@ -17,6 +23,13 @@ enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // fixes the view height instead. Canvases drawn through a camera always use
 // its orthographic mapping; meshes (MeshRenderer) and the screen-point
 // conversions follow the projection.
+//
+// A camera with a target texture draws its view (its meshes and canvases)
+// into that picture instead of the screen, at the picture's size: its pixel
+// size, mapping and canvases follow the picture, and pointers do not reach its
+// canvases. A camera with an image material draws its view into a picture of
+// its output's size and copies that over the whole output through the
+// material (a full-screen pass).
 class Camera : public Component {
 public:
     // Half the view height in world units.
@@ -51,6 +64,20 @@ public:
         VisualChanges::Mark();
     }
 
+    // Null: the screen.
+    const RenderTexturePtr& targetTexture() const { return targetTexture_; }
+    void SetTargetTexture(RenderTexturePtr texture) {
+        targetTexture_ = std::move(texture);
+        VisualChanges::Mark();
+    }
+    // Null: the view goes to the output as it is.
+    const MaterialPtr& imageMaterial() const { return imageMaterial_; }
+    void SetImageMaterial(MaterialPtr material) {
+        imageMaterial_ = std::move(material);
+        VisualChanges::Mark();
+    }
+
+    // The target texture's size, else the screen's.
     int pixelWidth() const;
     int pixelHeight() const;
     float pixelsPerUnit() const;
@@ -76,6 +103,8 @@ private:
     bool orthographic_ = true;
     float fieldOfView_ = 60;
     CameraClearFlags clearFlags_ = CameraClearFlags::Skybox;
+    RenderTexturePtr targetTexture_;
+    MaterialPtr imageMaterial_;
 };
 
 }  // namespace engine

@@ -96,11 +96,18 @@ Camera* Canvas::eventCamera() const {
     return cam && cam->isActiveAndEnabled() ? cam : nullptr;
 }
 
+Vector2 Canvas::pixelSize() const {
+    if (Camera* cam = eventCamera())
+        return {static_cast<float>(cam->pixelWidth()), static_cast<float>(cam->pixelHeight())};
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void Canvas::UpdateRootRect() {
     RectTransform* rt = rectTransform();
     if (!rt || !isActiveAndEnabled() || !isRootCanvas()) return;
     float s = scaleFactor();
-    float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Vector2 size = pixelSize();
+    float w = size.x, h = size.y;
     if (rt->anchorMin() != Vector2::zero() || rt->anchorMax() != Vector2::zero()) rt->SetAnchors({}, {});
     if (rt->pivot() != Vector2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});

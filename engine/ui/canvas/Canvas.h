@@ -62,6 +62,9 @@ public:
     float referencePixelsPerUnit() const;
     // The camera that maps this canvas to the screen; null for overlay.
     Camera* eventCamera() const;
+    // What the root canvas fills, in pixels: its camera's (a target texture's
+    // size when it has one), else the screen.
+    Vector2 pixelSize() const;
     // Position in the last frame's draw order (bottom first), -1 when not drawn.
     int renderOrder() const { return renderOrder_; }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/platform/window/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/Canvas.h"
 
 #include <cmath>
 
@@ -35,7 +37,10 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen, Vector2 reference, ScreenMatc
 
 float CanvasScaler::scaleFactor() const {
     if (uiScaleMode_ == ScaleMode::ConstantPixelSize) return constantScaleFactor_;
-    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    // A canvas drawn into a camera's picture scales to the picture.
+    const Canvas* canvas = GetComponent<Canvas>();
+    Vector2 screen = canvas ? canvas->pixelSize()
+                            : Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     return ScaleFactorFor(screen, referenceResolution_, screenMatchMode_, matchWidthOrHeight_);
 }
 

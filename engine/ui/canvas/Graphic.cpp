@@ -6,10 +6,15 @@
 #include "engine/ui/canvas/BaseMeshEffect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/MaterialMode.h"
+#include "engine/ui/canvas/WaveMesh.h"
 #include "engine/ui/events/EventHandlers.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/UiKinds.h"
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -137,14 +142,7 @@ void Graphic::AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr 
     cmd.source = ctx.source;
 }
 
-void Graphic::ApplyMaterial(DrawCommand& cmd) const {
-    RenderMode mode = material_ ? material_->renderMode() : RenderMode::Normal;
-    cmd.blend = mode == RenderMode::Additive   ? BlendMode::Additive
-                : mode == RenderMode::Multiply ? BlendMode::Multiply
-                                               : BlendMode::Alpha;
-    cmd.grayscale = mode == RenderMode::Grayscale;
-    if (mode == RenderMode::VertexColor) cmd.texture = nullptr;
-}
+void Graphic::ApplyMaterial(DrawCommand& cmd) const { ApplyMaterialMode(cmd, material_.get()); }
 
 bool Graphic::CulledAsBackFace(const Matrix4x4& m) const {
     if (!material_ || !material_->cullBackFaces()) return false;
@@ -155,6 +153,43 @@ bool Graphic::CulledAsBackFace(const Matrix4x4& m) const {
 void Graphic::AppendDrawCommands(UiDrawContext& ctx) {
     if (tint_.a * ctx.alpha <= 0) return;
     AppendMesh(ctx, GetMesh(), mainTexture());
+    if (material_ && material_->renderMode() == RenderMode::Wave) AppendWave(ctx);
+}
+
+namespace {
+
+// A local rectangle's bounds in draw pixels.
+Rect DrawBounds(const UiDrawContext& ctx, Rect r) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vector3 corner : {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMax(), r.yMin(), 0},
+                           Vector3{r.xMin(), r.yMax(), 0}, Vector3{r.xMax(), r.yMax(), 0}}) {
+        const Vector2 p = ctx.Map(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+}  // namespace
+
+void Graphic::AppendWave(UiDrawContext& ctx) const {
+    const Rect bounds = DrawBounds(ctx, localRect());
+    TexturePtr picture = mainTexture();
+    Vector2 probe;
+    if (!picture || !PictureUvAt({}, probe)) {
+        wave_mesh::Append(*ctx.list, *material_, bounds, tint_.a * ctx.alpha, ctx.source);
+        return;
+    }
+    // Draw pixels back to local ones: the mapping is affine in the plane of the graphic.
+    const Vector2 o = ctx.Map({0, 0, 0}), ex = ctx.Map({1, 0, 0}) - o, ey = ctx.Map({0, 1, 0}) - o;
+    const float det = ex.x * ey.y - ex.y * ey.x;
+    if (std::fabs(det) < 1e-12f) return;
+    auto uv = [this, o, ex, ey, det](Vector2 p) {
+        const Vector2 d = p - o;
+        Vector2 out;
+        PictureUvAt({(d.x * ey.y - d.y * ey.x) / det, (ex.x * d.y - ex.y * d.x) / det}, out);
+        return out;
+    };
+    wave_mesh::Append(*ctx.list, *material_, bounds, tint_.a * ctx.alpha, ctx.source, std::move(picture), uv);
 }
 
 void Graphic::OnEnable() { SetAllDirty(); }

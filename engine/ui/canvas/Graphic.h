@@ -73,6 +73,11 @@ protected:
     void AppendMesh(UiDrawContext& ctx, const VertexHelper& vh, TexturePtr texture) const;
     // Blend, grey and texture use as the material's shader asks.
     void ApplyMaterial(DrawCommand& cmd) const;
+    // A wave material's ripple over the graphic's bounds on screen.
+    void AppendWave(UiDrawContext& ctx) const;
+    // Where a local point samples the graphic's picture (for a ripple cut to
+    // its shape); false (the default) when the graphic cannot say.
+    virtual bool PictureUvAt(Vector2 local, Vector2& uv) const { return false; }
 
 private:
     friend class UiRenderService;

@@ -63,6 +63,8 @@ void GraphicRaycaster::RaycastAll(World& world, Vector2 screenPoint, std::vector
     std::vector<Canvas*> canvases = ui->SortedDrawCanvases();
     for (std::size_t i = canvases.size(); i-- > 0;) {
         Canvas* c = canvases[i];
+        // Drawn into a picture, not onto the screen: the screen's points are not its own.
+        if (Camera* cam = c->eventCamera(); cam && cam->targetTexture()) continue;
         HitWalk walk{screenPoint, c->eventCamera(), c->sortingLayerID(), c->sortingOrder(), &results};
         Visit(c->transform(), nullptr, true, walk);
     }

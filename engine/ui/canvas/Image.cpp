@@ -88,6 +88,43 @@ void Image::SetNativeSize() {
     SetAllDirty();
 }
 
+namespace {
+
+// Along one axis: a position in [lo, hi] to a texture coordinate, the ends
+// `border` long at their own coordinates, the middle stretched (the nine-slice's spans).
+float SliceCoordinate(float x, float lo, float hi, float borderLo, float borderHi, float outerLo, float innerLo,
+                      float innerHi, float outerHi) {
+    x = std::clamp(x, lo, hi);
+    if (borderLo > 0 && x < lo + borderLo) return outerLo + (x - lo) / borderLo * (innerLo - outerLo);
+    if (borderHi > 0 && x > hi - borderHi) return innerHi + (x - (hi - borderHi)) / borderHi * (outerHi - innerHi);
+    const float span = hi - lo - borderLo - borderHi;
+    return span > 0 ? innerLo + (x - lo - borderLo) / span * (innerHi - innerLo) : innerLo;
+}
+
+}  // namespace
+
+bool Image::PictureUvAt(Vector2 local, Vector2& uv) const {
+    if (!sprite_) return false;
+    Rect r = localRect();
+    const UvRect outer = OuterUv(*sprite_);
+    if (type_ == Type::Simple || (type_ == Type::Sliced && !sprite_->HasBorder())) {
+        if (type_ == Type::Simple && preserveAspect_) {
+            RectTransform* rt = rectTransform();
+            r = PreserveAspect(r, sprite_->size(), rt ? rt->pivot() : Vector2{0.5f, 0.5f});
+        }
+        uv = {SliceCoordinate(local.x, r.xMin(), r.xMax(), 0, 0, outer.u0, outer.u0, outer.u1, outer.u1),
+              SliceCoordinate(local.y, r.yMin(), r.yMax(), 0, 0, outer.v0, outer.v0, outer.v1, outer.v1)};
+        return true;
+    }
+    if (type_ != Type::Sliced) return false;
+    const UvRect inner = InnerUv(*sprite_);
+    const float ppu = pixelsPerUnit();
+    const float* b = sprite_->border;
+    uv = {SliceCoordinate(local.x, r.xMin(), r.xMax(), b[0] / ppu, b[2] / ppu, outer.u0, inner.u0, inner.u1, outer.u1),
+          SliceCoordinate(local.y, r.yMin(), r.yMax(), b[1] / ppu, b[3] / ppu, outer.v0, inner.v0, inner.v1, outer.v1)};
+    return true;
+}
+
 TexturePtr Image::mainTexture() const { return sprite_ ? sprite_->texture : nullptr; }
 
 float Image::preferredWidth() const {

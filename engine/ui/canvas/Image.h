@@ -51,6 +51,8 @@ public:
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
     bool MeshStale() const override;
+    // Plain and sliced pictures (filled and tiled ones cannot say).
+    bool PictureUvAt(Vector2 local, Vector2& uv) const override;
 
 private:
     void Changed(bool layout);

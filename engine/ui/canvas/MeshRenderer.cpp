@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/canvas/Camera.h"
+#include "engine/ui/canvas/MaterialMode.h"
 #include "engine/ui/canvas/MeshFilter.h"
 #include "engine/ui/canvas/UiRenderService.h"
 
@@ -76,18 +77,12 @@ void MeshRenderer::OnDisable() {
     VisualChanges::Mark();
 }
 
-void MeshRenderer::DrawAll(World& world, DrawList& list) {
+void MeshRenderer::DrawThrough(World& world, const Camera& camera, DrawList& list) {
     auto* live = world.FindService<LiveMeshRenderers>();
-    if (!live || live->renderers.empty()) return;
-    std::vector<Camera*> cameras;
-    for (Camera* camera : world.FindObjectsOfType<Camera>())
-        if (Drawn(camera)) cameras.push_back(camera);
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
-    for (const Camera* camera : cameras)
-        for (const MeshRenderer* renderer : live->renderers)
-            if (Drawn(renderer) && (camera->cullingMask() & (1 << renderer->gameObject()->layer())))
-                renderer->Draw(*camera, list);
+    if (!live) return;
+    for (const MeshRenderer* renderer : live->renderers)
+        if (Drawn(renderer) && (camera.cullingMask() & (1 << renderer->gameObject()->layer())))
+            renderer->Draw(camera, list);
 }
 
 void MeshRenderer::Draw(const Camera& camera, DrawList& list) const {
@@ -118,11 +113,7 @@ void MeshRenderer::Draw(const Camera& camera, DrawList& list) const {
     DrawCommand& out = list.Add(DrawCommand::Kind::Mesh);
     out.vertices = std::move(cmd.vertices);
     out.indices = std::move(cmd.indices);
-    const RenderMode mode = material_ ? material_->renderMode() : RenderMode::VertexColor;
-    out.blend = mode == RenderMode::Additive ? BlendMode::Additive
-                : mode == RenderMode::Multiply ? BlendMode::Multiply
-                                               : BlendMode::Alpha;
-    out.grayscale = mode == RenderMode::Grayscale;
+    ApplyMaterialMode(out, material_.get());
     out.source = UiRenderService::PathOf(transform());
 }
 

@@ -10,7 +10,7 @@ struct DrawList;
 
 // Draws the mesh of its object's MeshFilter through every enabled camera
 // whose culling mask holds the object's layer, cameras by depth, all of it
-// under the canvases (a scene behind the interface). The material's shader
+// under the canvases (a scene behind the interface; UiRenderService orders it). The material's shader
 // picks the blend; the mesh always shows its vertex colours. Triangles are
 // cut to a band one screen wide around the screen, so far bigger meshes draw.
 class MeshRenderer : public Component {
@@ -21,8 +21,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Every live renderer's commands for a frame, before the canvases'.
-    static void DrawAll(World& world, DrawList& list);
+    // The commands of every live renderer the camera sees (its culling mask
+    // holds their layer), in the camera's pixels.
+    static void DrawThrough(World& world, const Camera& camera, DrawList& list);
 
 private:
     void Draw(const Camera& camera, DrawList& list) const;

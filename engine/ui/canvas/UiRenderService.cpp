@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/ImagePass.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/MeshRenderer.h"
 #include "engine/ui/canvas/RectMask2D.h"
@@ -27,12 +28,37 @@ std::uint64_t g_stamps = 0;
 
 bool Collapsed(const Matrix4x4& m) { return std::fabs(m.m[0][0] * m.m[1][1] - m.m[1][0] * m.m[0][1]) < 1e-12f; }
 
+// Live cameras, lowest depth first.
+std::vector<Camera*> DrawingCameras(World& world) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : world.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled() && !c->IsDestroying()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return cameras;
+}
+
+// A camera that does not draw straight onto the frame: its canvases go with its own passes.
+bool OwnPasses(const Camera* camera) { return camera && (camera->targetTexture() || camera->imageMaterial()); }
+
+// Whether a camera drawing into a picture draws over what the picture holds.
+bool KeepsPicture(const Camera& camera) {
+    return camera.clearFlags() == CameraClearFlags::Depth || camera.clearFlags() == CameraClearFlags::Nothing;
+}
+
+// The colour a camera drawing into a picture clears it to (when it does not keep it).
+Color ClearColour(const Camera& camera) {
+    Color c = camera.backgroundColor();
+    if (camera.clearFlags() == CameraClearFlags::Skybox) c.a = 1;
+    return KeepsPicture(camera) ? Color{0, 0, 0, 0} : c;
+}
+
 }  // namespace
 
 UiScreenMapping UiScreenMapping::For(const Camera* camera) {
     UiScreenMapping s;
-    s.width = static_cast<float>(Screen::width());
-    s.height = static_cast<float>(Screen::height());
+    s.width = static_cast<float>(camera ? camera->pixelWidth() : Screen::width());
+    s.height = static_cast<float>(camera ? camera->pixelHeight() : Screen::height());
     if (camera) {
         s.camera = true;
         s.eye = camera->transform()->position();
@@ -105,13 +131,60 @@ void UiRenderService::Build(DrawList& list) {
     list.width = Screen::width();
     list.height = Screen::height();
     list.clearColor = clearColor_;
-    MeshRenderer::DrawAll(world_, list);
-    Walk walk{&list, {}, 0};
     std::vector<Canvas*> canvases = UiSystem::Of(world_).SortedDrawCanvases();
-    for (std::size_t i = 0; i < canvases.size(); ++i) {
-        canvases[i]->renderOrder_ = static_cast<int>(i);
-        DrawCanvas(*canvases[i], walk);
+    for (std::size_t i = 0; i < canvases.size(); ++i) canvases[i]->renderOrder_ = static_cast<int>(i);
+    for (auto& [id, picture] : imagePictures_) picture.used = false;
+    const std::vector<Camera*> cameras = DrawingCameras(world_);
+    // Pictures first: the frame, and cameras drawn later, may show them.
+    for (Camera* camera : cameras)
+        if (camera->targetTexture()) DrawIntoTarget(*camera, canvases, list);
+    for (Camera* camera : cameras) {
+        if (camera->targetTexture()) continue;
+        if (camera->imageMaterial())
+            image_pass::Append(list, DrawForImage(*camera, canvases, list), camera->imageMaterial().get(),
+                               recordSources_ ? PathOf(camera->transform()) : std::string());
+        else
+            MeshRenderer::DrawThrough(world_, *camera, list);
     }
+    std::erase_if(imagePictures_, [](const auto& entry) { return !entry.second.used; });
+    Walk walk{&list, {}, 0};
+    for (Canvas* canvas : canvases)
+        if (!OwnPasses(canvas->eventCamera())) DrawCanvas(*canvas, walk);
+}
+
+void UiRenderService::DrawView(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& out) {
+    MeshRenderer::DrawThrough(world_, camera, out);
+    Walk walk{&out, {}, 0};
+    for (Canvas* canvas : canvases)
+        if (canvas->eventCamera() == &camera) DrawCanvas(*canvas, walk);
+}
+
+void UiRenderService::DrawIntoTarget(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& frame) {
+    // Its picture's pass comes first, so the target's pass can show it.
+    TexturePtr image = camera.imageMaterial() ? DrawForImage(camera, canvases, frame) : nullptr;
+    DrawList& pass = frame.AddPass(camera.targetTexture()->texture());
+    pass.keep = KeepsPicture(camera);
+    if (image) {
+        // The camera's own picture holds its background: the copy brings it.
+        image_pass::Append(pass, std::move(image), camera.imageMaterial().get(),
+                           recordSources_ ? PathOf(camera.transform()) : std::string());
+        return;
+    }
+    pass.clearColor = ClearColour(camera);
+    DrawView(camera, canvases, pass);
+}
+
+TexturePtr UiRenderService::DrawForImage(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& frame) {
+    ImagePicture& entry = imagePictures_[camera.GetInstanceID()];
+    const int w = camera.pixelWidth(), h = camera.pixelHeight();
+    if (!entry.picture || entry.picture->width() != w || entry.picture->height() != h)
+        entry.picture = RenderTexture::Create(w, h, 0, "camera image");
+    entry.used = true;
+    DrawList& pass = frame.AddPass(entry.picture->texture());
+    // Onto the screen cameras clear nothing (the frame is cleared once): what it leaves clear shows what is below.
+    if (camera.targetTexture()) pass.clearColor = ClearColour(camera);
+    DrawView(camera, canvases, pass);
+    return entry.picture->texture();
 }
 
 void UiRenderService::DrawCanvas(Canvas& canvas, Walk& walk) {

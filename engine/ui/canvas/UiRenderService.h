@@ -3,10 +3,15 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/canvas/UiDrawContext.h"
 
+#include "engine/render/RenderTexture.h"
+
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
+class Camera;
 class Canvas;
 class Transform;
 class World;
@@ -17,6 +22,12 @@ class World;
 // Coordinates are screen pixels with the origin at the top-left. While no
 // visual change was marked (VisualChanges) and the screen, fonts and settings
 // are as they were, last frame's list is handed over again, with its stamp.
+//
+// Cameras draw their meshes by depth, under every canvas. A camera with a
+// target texture draws its meshes and canvases into a pass of its own, before
+// the frame; one with an image material draws them into a picture of its
+// output's size and, at its turn, copies that over its output through the
+// material (image_pass).
 class UiRenderService {
 public:
     explicit UiRenderService(World& world);
@@ -61,6 +72,12 @@ private:
     void CheckSkip();
     void Missed();
     void DrawCanvas(Canvas& canvas, Walk& walk);
+    // The camera's meshes and canvases into `out`.
+    void DrawView(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& out);
+    // The camera's view into its target texture's pass.
+    void DrawIntoTarget(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& frame);
+    // The camera's view into a pass of its own picture, for its image material; the picture.
+    TexturePtr DrawForImage(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& frame);
     void Visit(Transform* t, float alpha, bool batchRoot, Walk& walk);
 
     World& world_;
@@ -74,6 +91,12 @@ private:
     Key builtKey_;
     DrawList list_;
     DrawList check_;
+    // The pictures of cameras with an image material, by camera; kept while used.
+    struct ImagePicture {
+        RenderTexturePtr picture;
+        bool used = false;
+    };
+    std::unordered_map<int, ImagePicture> imagePictures_;
 };
 
 }  // namespace engine

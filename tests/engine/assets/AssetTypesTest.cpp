@@ -136,7 +136,7 @@ TEST(AssetTypes, TextTemplateMaterialSoundAndFont) {
     EXPECT_FLOAT_EQ(gray->GetFloat("_Radius"), 0.25f);
     EXPECT_EQ(gray->GetVector("_Color"), (std::array<float, 4>{1, 0.5f, 0, 1}));
     EXPECT_FALSE(gray->cullBackFaces());
-    EXPECT_EQ(pack->LoadAsset<Material>("wave")->renderMode(), RenderMode::Normal);
+    EXPECT_EQ(pack->LoadAsset<Material>("wave")->renderMode(), RenderMode::Wave);
     EXPECT_TRUE(pack->LoadAsset<Material>("wave")->cullBackFaces());
 
     auto click = pack->LoadAsset<AudioClip>("click");
