@@ -9,6 +9,7 @@
 #include "framework/GameData.h"
 #include "table/GameConfig.h"
 #include "table_aids/BottomUI.h"
+#include "table_aids/MagicStick.h"
 
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -394,6 +395,41 @@ TEST_F(UndoTest, ARequestIsRefusedWhileTheTableIsBusyOrAnUndoRuns) {
     scene->curr_status = 0;
     scene->Revoke(false);
     EXPECT_EQ(Records(), 0u);
+}
+
+// A real wand use: undo then changes nothing, and a move made after it is
+// taken back to the table the wand left, no further.
+TEST_F(UndoTest, UndoStopsAtAWandUseAndTakesBackOnlyWhatCameAfter) {
+    Lay(GameType::Hard,
+        "13: #9h #Ks Qs 5d | 14: #Jh As 2s 3s 4s 5s | 15: 6s 7s 8s 9s 10s Js | 16: 8c | 17: 4c | 18: 2d | "
+        "19: 2c | 20: 3h | 21: 3h | 22: 9d");
+    Record().magicCount = 1;
+    ASSERT_TRUE(scene->magicStick->CanMagicFunc());
+    scene->magicStick->MagicFunc(true);
+    // The wand's swing holds no animation count; its flight has landed by 3.6 s.
+    RunTo(Since() + 4);
+    Settle();
+    ASSERT_EQ(Pile(0), "As 2s 3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks");
+    const auto afterWand = Cards();
+    const int score = Record().score;
+    const int moves = Record().gameStepNumber;
+    const std::size_t records = Records();
+
+    Undo();
+    EXPECT_EQ(Cards(), afterWand);
+    EXPECT_EQ(Records(), records);
+    ExpectScore(score, moves, "an undo at the wand");
+
+    Click(Last(17));
+    Settle();
+    ASSERT_EQ(Pile(13), "#9h 5d 4c");
+    Undo();
+    EXPECT_EQ(Cards(), afterWand);
+    EXPECT_EQ(Records(), records);
+    ExpectScore(score - 2, moves + 2, "the move and its undo");
+    Undo();
+    EXPECT_EQ(Cards(), afterWand);
+    ExpectScore(score - 2, moves + 2, "a second undo at the wand");
 }
 
 }  // namespace
