@@ -3,6 +3,7 @@
 #include "PlaySceneFixture.h"
 #include "support/AdFixture.h"
 
+#include "progression/ChallengesScene.h"
 #include "table/PlayStartScene.h"
 
 #include "framework/MySceneManager.h"
@@ -219,6 +220,20 @@ TEST_F(PanelTest, TheChallengesButtonShowsNewsUntilTodaysChallengeIsPlayed) {
         MySceneManager::GetDefault()->Close(panel);
         Step(0.1);
     }
+}
+
+TEST_F(PanelTest, TheChallengesButtonOpensTheCalendarOverThePanel) {
+    OpenPanel();
+    Press(PlayStartScene::kChallengesButton);
+    auto* calendar = dynamic_cast<ChallengesScene*>(MySceneManager::GetDefault()->GetTopScene());
+    ASSERT_TRUE(calendar);
+    RunTo(Since() + 1);
+    engine::Transform* close = calendar->transform()->Find("main_canvas/root/title_background/close_button");
+    ASSERT_TRUE(close);
+    close->gameObject()->GetComponent<engine::Button>()->onClick.Raise();
+    RunTo(Since() + 1);
+    // The panel stays open beneath it.
+    EXPECT_EQ(MySceneManager::GetDefault()->GetTopScene(), panel);
 }
 
 TEST_F(PanelTest, ReplayDealsTheSameCardsAndCountsOnlyAGameWithMoves) {
