@@ -131,6 +131,19 @@ engine::Sequence BaseCelebrateAnimation::CardSequence(engine::Transform* card, f
     return seq;
 }
 
+engine::Sequence BaseCelebrateAnimation::EachCard(
+    float spacing, const std::function<void(engine::Transform*, engine::Sequence&)>& add) const {
+    engine::Sequence last;
+    for (const auto& list : _cardList)
+        for (std::size_t k = 0; k < list.size(); ++k) {
+            engine::Transform* card = list[k].get();
+            if (!card) continue;
+            last = CardSequence(card, spacing * float(k));
+            add(card, last);
+        }
+    return last;
+}
+
 engine::Tween BaseCelebrateAnimation::MoveTo(engine::Transform* card, engine::Vector2 screen, float duration) const {
     return engine::DOMove(card, ScreenToWorld(screen, card), duration);
 }

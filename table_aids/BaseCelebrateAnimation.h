@@ -72,6 +72,10 @@ protected:
                               engine::PathType type) const;
     // The cards of every foundation, in foundation order, bottom card first.
     std::vector<engine::Transform*> AllCards() const;
+    // Each card's own sequence, the k-th card of a foundation k * spacing s
+    // late, with `add` appended; returns the sequence made last.
+    engine::Sequence EachCard(float spacing,
+                              const std::function<void(engine::Transform*, engine::Sequence&)>& add) const;
     void Finish();
 
 private:

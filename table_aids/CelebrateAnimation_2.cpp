@@ -50,15 +50,8 @@ void CelebrateAnimation_2::Celebrate_Stage_Two() {
 }
 
 void CelebrateAnimation_2::Celebrate_Stage_Three() {
-    engine::Sequence last;
-    for (auto& list : _cardList)
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            engine::Transform* card = list[k].get();
-            if (!card) continue;
-            last = CardSequence(card, 0.02f * float(k));
-            last.Append(MoveHome(card, 1.0f));
-        }
-    last.OnComplete([this] { Finish(); });
+    EachCard(0.02f, [this](engine::Transform* card, engine::Sequence& seq) { seq.Append(MoveHome(card, 1.0f)); })
+        .OnComplete([this] { Finish(); });
 }
 
 }  // namespace Spider::Scripts

@@ -33,15 +33,9 @@ bool CelebrateAnimation_7::Play(Action callback) {
 
 void CelebrateAnimation_7::Celebrate_Stage_One() {
     const engine::Vector2 foot = right_paths.front();
-    engine::Sequence last;
-    for (auto& list : _cardList)
-        for (std::size_t k = 0; k < list.size(); ++k) {
-            engine::Transform* card = list[k].get();
-            if (!card) continue;
-            last = CardSequence(card, 0.02f * float(k));
-            last.Append(MoveTo(card, foot, 1.0f));
-        }
-    last.OnComplete([this] { Celebrate_Stage_Two(); });
+    EachCard(0.02f, [this, foot](engine::Transform* card, engine::Sequence& seq) {
+        seq.Append(MoveTo(card, foot, 1.0f));
+    }).OnComplete([this] { Celebrate_Stage_Two(); });
 }
 
 // Made from foundation 7 down, so the stage ends with foundation 0's last

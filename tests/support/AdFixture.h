@@ -38,26 +38,30 @@ private:
     std::map<engine::AdFormat, std::weak_ptr<engine::Advertisement>> newest_;
 };
 
+// The scripted services of a test, with a recording advertising SDK, which
+// `sdk` is set to.
+inline std::unique_ptr<engine::Platform> MakeRecordingAdsPlatform(RecordingAdsSdk*& sdk) {
+    auto& queue = engine::MainThreadQueue::Global();
+    engine::PlatformParts p;
+    p.settings = std::make_unique<engine::KeyValueStore>();
+    p.http = std::make_unique<engine::ScriptedHttpClient>(queue);
+    p.adPresenter = std::make_unique<engine::HeadlessAdPresenter>();
+    auto ads = std::make_unique<RecordingAdsSdk>(queue);
+    sdk = ads.get();
+    p.ads = std::move(ads);
+    p.notifications = std::make_unique<engine::MemoryLocalNotifications>();
+    p.gameServices = std::make_unique<engine::ScriptedGameServices>();
+    p.clipboard = std::make_unique<engine::MemoryClipboard>();
+    p.urlOpener = std::make_unique<engine::ScriptedUrlOpener>();
+    p.resources = std::make_unique<engine::BuiltinResources>();
+    return std::make_unique<engine::Platform>(std::move(p));
+}
+
 // The advertising service started on a scripted SDK; the SDK's reports
 // reach the service when the test drains the main-thread queue.
 class AdFixture : public GameServiceFixture {
 protected:
-    std::unique_ptr<engine::Platform> MakePlatform() override {
-        auto& queue = engine::MainThreadQueue::Global();
-        engine::PlatformParts p;
-        p.settings = std::make_unique<engine::KeyValueStore>();
-        p.http = std::make_unique<engine::ScriptedHttpClient>(queue);
-        p.adPresenter = std::make_unique<engine::HeadlessAdPresenter>();
-        auto ads = std::make_unique<RecordingAdsSdk>(queue);
-        sdk = ads.get();
-        p.ads = std::move(ads);
-        p.notifications = std::make_unique<engine::MemoryLocalNotifications>();
-        p.gameServices = std::make_unique<engine::ScriptedGameServices>();
-        p.clipboard = std::make_unique<engine::MemoryClipboard>();
-        p.urlOpener = std::make_unique<engine::ScriptedUrlOpener>();
-        p.resources = std::make_unique<engine::BuiltinResources>();
-        return std::make_unique<engine::Platform>(std::move(p));
-    }
+    std::unique_ptr<engine::Platform> MakePlatform() override { return MakeRecordingAdsPlatform(sdk); }
     void SetUp() override {
         GameServiceFixture::SetUp();
         AppOpenAdManager::Instance().isShowingAd = false;

@@ -58,22 +58,7 @@ TEST(PanelGateTest, AnInterstitialNeedsEveryRule) {
 class PanelTest : public PlaySceneFixture {
 protected:
     // The scripted services with an SDK that keeps its newest ads.
-    std::unique_ptr<engine::Platform> MakePlatform() override {
-        auto& queue = engine::MainThreadQueue::Global();
-        engine::PlatformParts p;
-        p.settings = std::make_unique<engine::KeyValueStore>();
-        p.http = std::make_unique<engine::ScriptedHttpClient>(queue);
-        p.adPresenter = std::make_unique<engine::HeadlessAdPresenter>();
-        auto ads = std::make_unique<spider::testing::RecordingAdsSdk>(queue);
-        sdk = ads.get();
-        p.ads = std::move(ads);
-        p.notifications = std::make_unique<engine::MemoryLocalNotifications>();
-        p.gameServices = std::make_unique<engine::ScriptedGameServices>();
-        p.clipboard = std::make_unique<engine::MemoryClipboard>();
-        p.urlOpener = std::make_unique<engine::ScriptedUrlOpener>();
-        p.resources = std::make_unique<engine::BuiltinResources>();
-        return std::make_unique<engine::Platform>(std::move(p));
-    }
+    std::unique_ptr<engine::Platform> MakePlatform() override { return spider::testing::MakeRecordingAdsPlatform(sdk); }
     void SetUp() override {
         PlaySceneFixture::SetUp();
         SetToday(engine::DateTime(2026, 1, 7, 9, 0, 0));

@@ -367,22 +367,7 @@ TEST_F(WinFlowTest, AWindowClosedAlongTheWayLosesNothingAndCountsNothingTwice) {
 // even when its report comes twice.
 class WinVideoTest : public WinFlowTest {
 protected:
-    std::unique_ptr<engine::Platform> MakePlatform() override {
-        auto& queue = engine::MainThreadQueue::Global();
-        engine::PlatformParts p;
-        p.settings = std::make_unique<engine::KeyValueStore>();
-        p.http = std::make_unique<engine::ScriptedHttpClient>(queue);
-        p.adPresenter = std::make_unique<engine::HeadlessAdPresenter>();
-        auto ads = std::make_unique<spider::testing::RecordingAdsSdk>(queue);
-        sdk = ads.get();
-        p.ads = std::move(ads);
-        p.notifications = std::make_unique<engine::MemoryLocalNotifications>();
-        p.gameServices = std::make_unique<engine::ScriptedGameServices>();
-        p.clipboard = std::make_unique<engine::MemoryClipboard>();
-        p.urlOpener = std::make_unique<engine::ScriptedUrlOpener>();
-        p.resources = std::make_unique<engine::BuiltinResources>();
-        return std::make_unique<engine::Platform>(std::move(p));
-    }
+    std::unique_ptr<engine::Platform> MakePlatform() override { return spider::testing::MakeRecordingAdsPlatform(sdk); }
     void SetUp() override {
         WinFlowTest::SetUp();
         GoogleAdHelper::Get()->Initialize({});
