@@ -49,11 +49,8 @@ protected:
         PlaySceneFixture::SetUp();
         RegisterProgressionComponents();
         RegisterThemeComponents();
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
-        LayOutBoard(scene->table, GameType::Hard, kFull);
-        Step(kFrame);
+        OpenDealt();
+        Lay(GameType::Hard, kFull);
         bar = scene->bottomUI.get();
         ASSERT_NE(bar, nullptr);
     }

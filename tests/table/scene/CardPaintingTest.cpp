@@ -26,9 +26,7 @@ class CardPaintingTest : public PlaySceneFixture {
 protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
+        OpenDealt();
     }
     // Every card face up (so all 104 are painted), after a deal of the type.
     void DealAllFaceUp(NewGameType type) {

@@ -47,16 +47,6 @@ TEST(CelebrateHelpers, RatiosScaleA720By1280LayoutToTheScreen) {
 
 class CelebrateFamilyTest : public PlaySceneFixture {
 protected:
-    void SetUp() override {
-        PlaySceneFixture::SetUp();
-        Record().newPlayerTime = 11;
-    }
-    // A dealt table at rest.
-    void OpenDealt() {
-        Open();
-        RunTo(3);
-        ASSERT_EQ(scene->move_Count, 0);
-    }
     Poker* CardAt(int foundation, int depth) const { return scene->table.PokerAt(foundation * 13 + depth); }
     Vector2 OnScreen(const Poker* card) const {
         const engine::Canvas* canvas = engine::Canvas::Of(card->transform());

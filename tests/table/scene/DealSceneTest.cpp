@@ -19,10 +19,7 @@ class DealSceneTest : public PlaySceneFixture {
 protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
-        // Past a new player's stored deals: shuffled games.
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
+        OpenDealt();
     }
     // Steps to `seconds` after the new game started, in one step.
     void At(double seconds) {

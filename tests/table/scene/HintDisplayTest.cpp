@@ -34,9 +34,7 @@ class HintDisplayTest : public PlaySceneFixture {
 protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
+        OpenDealt();
         // The idle timer would start hints of its own.
         Record().IsAutoHint = false;
         bar = scene->bottomUI.get();

@@ -30,17 +30,8 @@ class PlayInputTest : public PlaySceneFixture {
 protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
-        ASSERT_EQ(scene->move_Count, 0);
+        OpenDealt();
     }
-    void Lay(GameType type, std::string_view text) {
-        LayOutBoard(scene->table, type, text);
-        Step(kFrame);
-    }
-    std::string Pile(int pile) const { return PileText(scene->table, pile); }
-    Poker* Last(int pile) const { return Chain(pile).back(); }
 
     // A card's visible strip (its top), or any place of the card's, on screen.
     engine::Vector2 OnScreen(const Poker* card, float up = 40) const {

@@ -1,5 +1,6 @@
 #include "PlaySceneFixture.h"
 
+#include "support/TableBoard.h"
 #include "table/TableComponents.h"
 
 #include "framework/FrameworkComponents.h"
@@ -92,6 +93,20 @@ PlayScene* PlaySceneFixture::Open() {
     openedAt_ = engine::Time::timeAsDouble();
     return scene;
 }
+
+void PlaySceneFixture::OpenDealt() {
+    Record().newPlayerTime = 11;
+    Open();
+    RunTo(3);
+    ASSERT_EQ(scene->move_Count, 0);
+}
+
+void PlaySceneFixture::Lay(GameType type, std::string_view text) {
+    LayOutBoard(scene->table, type, text);
+    Step(1.0 / 120.0);
+}
+
+std::string PlaySceneFixture::Pile(int pile) const { return PileText(scene->table, pile); }
 
 PlayScene* PlaySceneFixture::Restart(bool saving) {
     if (scene && saving) scene->OnApplicationQuit();

@@ -6,6 +6,7 @@
 #include "engine/platform/window/Input.h"
 
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -27,6 +28,12 @@ protected:
 
     // Opens and starts the table; the first frames pass until it has opened.
     PlayScene* Open();
+    // A shuffled game (the player past the stored first deals), dealt and at rest.
+    void OpenDealt();
+    // The board laid out from text (support/TableBoard.h), then one frame.
+    void Lay(GameType type, std::string_view text);
+    std::string Pile(int pile) const;
+    Poker* Last(int pile) const { return Chain(pile).back(); }
     // The quit path's save (unless not `saving`: the record as it stands),
     // then a new World with the views and the table.
     PlayScene* Restart(bool saving = true);

@@ -25,17 +25,8 @@ class UndoTest : public PlaySceneFixture {
 protected:
     void SetUp() override {
         PlaySceneFixture::SetUp();
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
-        ASSERT_EQ(scene->move_Count, 0);
+        OpenDealt();
     }
-    void Lay(GameType type, std::string_view text) {
-        LayOutBoard(scene->table, type, text);
-        Step(kFrame);
-    }
-    std::string Pile(int pile) const { return PileText(scene->table, pile); }
-    Poker* Last(int pile) const { return Chain(pile).back(); }
     std::size_t Records() { return Record().recordStep ? Record().recordStep->size() : 0; }
 
     void Click(const Poker* card) {

@@ -21,16 +21,8 @@ protected:
 
     void SetUp() override {
         PlaySceneFixture::SetUp();
-        Record().newPlayerTime = 11;
-        Open();
-        RunTo(3);
-        ASSERT_EQ(scene->move_Count, 0);
+        OpenDealt();
     }
-    void Lay(GameType type, std::string_view text) {
-        LayOutBoard(scene->table, type, text);
-        Step(kFrame);
-    }
-    std::string Pile(int pile) const { return PileText(scene->table, pile); }
     bool Shown(const char* path) const {
         const engine::Transform* node = scene->transform()->Find(path);
         return node && node->gameObject()->activeInHierarchy();
