@@ -295,3 +295,40 @@ TEST_F(WaveTest, ParametersShapeTheRipple) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a target camera clears its picture to is part of the frame: changing
+// it marks a change, so a window (which skips the check) draws it.
+TEST_F(CameraPassTest, ClearSettingsOfATargetCameraMarkAChange) {
+    Camera* cam = MakeCamera("cam", -1);
+    cam->SetTargetTexture(RenderTexture::Create(8, 8));
+    Frame();
+    const std::uint64_t before = VisualChanges::count();
+    cam->SetBackgroundColor(Color{0.2f, 0.4f, 0.6f, 0.5f});
+    EXPECT_NE(VisualChanges::count(), before) << "background colour";
+    const std::uint64_t afterColour = VisualChanges::count();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    EXPECT_NE(VisualChanges::count(), afterColour) << "clear flags";
+    Frame();
+    EXPECT_EQ(UiRenderService::Of(*world).missedChanges(), 0);
+    EXPECT_EQ(renderer.last.passes[0].clearColor, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A screen larger than a picture may be keeps one cut-down picture for an
+// image material, not a new one each frame (each a new frame to redraw).
+TEST_F(CameraPassTest, ImagePictureOfAScreenPastTheLargestSideIsKept) {
+    Camera* cam = MakeCamera("cam", -1);
+    cam->SetImageMaterial(std::make_shared<Material>("grey", "UI/Gray"));
+    Screen::SetSize(RenderTexture::kMaxSide + 100, 600);
+    const TexturePtr first = Frame().passes.at(0).target;
+    EXPECT_EQ(first->width, RenderTexture::kMaxSide);
+    EXPECT_EQ(Frame().passes.at(0).target, first);
+    EXPECT_EQ(UiRenderService::Of(*world).missedChanges(), 0);
+}
+
+}  // namespace
