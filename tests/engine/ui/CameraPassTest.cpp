@@ -332,3 +332,29 @@ TEST_F(CameraPassTest, ImagePictureOfAScreenPastTheLargestSideIsKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// A target camera destroyed first leaves its canvas to the screen and its
+// picture to whoever still holds it; the next frames draw no pass.
+TEST_F(CameraPassTest, DestroyedTargetCameraLeavesItsCanvasToTheScreen) {
+    Camera* cam = MakeCamera("cam", 0);
+    auto picture = RenderTexture::Create(64, 32);
+    cam->SetTargetTexture(picture);
+    GameObject* stage = MakeCanvas("stage");
+    auto* canvas = stage->GetComponent<Canvas>();
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    ImageBox(stage, "panel", {0, 0, 50, 50});
+    ASSERT_EQ(Frame().passes.size(), 1u);
+
+    Object::Destroy(cam->gameObject());
+    Frame();
+    const DrawList& after = Frame();
+    EXPECT_TRUE(after.passes.empty());
+    EXPECT_EQ(Sources(after), std::vector<std::string>{"stage/panel"});
+    EXPECT_EQ(canvas->pixelSize(), (Vector2{float(Screen::width()), float(Screen::height())}));
+    EXPECT_EQ(picture.use_count(), 1);
+}
+
+}  // namespace
