@@ -162,4 +162,21 @@ TEST_F(RenderPassTest, GreyCopyGoesWithItsPicture) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// Only a render texture is drawn into or read back as one: asked of an
+// ordinary picture, nothing is read and the picture still shows its pixels.
+TEST_F(RenderPassTest, OrdinaryPictureIsNeverMadeARenderTarget) {
+    auto red = std::make_shared<Texture>();
+    red->width = red->height = 4;
+    for (int i = 0; i < 16; ++i) red->rgba.insert(red->rgba.end(), {255, 0, 0, 255});
+    EXPECT_EQ(renderer->ReadPixels(red).width, 0);
+    list.Clear();
+    list.width = 90;
+    list.height = 160;
+    AddRect(list.AddPass(red), 0, 0, 4, 4, Color::green());
+    AddRect(list, 0, 0, 90, 80, Color::white(), red);
+    renderer->Render(list);
+    EXPECT_EQ(At(renderer->ReadPixels(), 45, 40), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the pass into it, reported";
+}
+
 }  // namespace
