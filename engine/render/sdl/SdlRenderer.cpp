@@ -69,7 +69,10 @@ struct SdlRenderer::Impl {
     void DrawPasses(const DrawList& list) {
         for (const DrawList& pass : list.passes) {
             const UploadedTexture* target = textures.Target(pass.target);
-            if (!target) continue;
+            if (!target) {
+                if (pass.target && !pass.target->renderTarget) ReportOnce("a pass's picture is not a render texture");
+                continue;
+            }
             // Planned first: planning may read other pictures back (grey copies), switching targets.
             scaleX = pass.width > 0 ? float(target->width) / float(pass.width) : 1.0f;
             scaleY = pass.height > 0 ? float(target->height) / float(pass.height) : 1.0f;

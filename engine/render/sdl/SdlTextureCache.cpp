@@ -95,7 +95,8 @@ bool SdlTextureCache::Upload(const std::uint8_t* rgba, int width, int height, co
 }
 
 const UploadedTexture* SdlTextureCache::Target(const TexturePtr& texture) {
-    if (!texture) return nullptr;
+    // An ordinary picture's key holds its uploaded pixels: it never becomes a target.
+    if (!texture || !texture->renderTarget) return nullptr;
     const std::uint64_t key = texture->id << 1;
     auto it = entries_.find(key);
     if (it != entries_.end() && !it->second.source.expired())

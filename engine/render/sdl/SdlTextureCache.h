@@ -48,7 +48,7 @@ public:
     // they allow; false (reported) when SDL refuses them.
     bool Upload(const std::uint8_t* rgba, int width, int height, const std::string& name, UploadedTexture& out);
     // The picture a render texture's passes draw into (made clear when new);
-    // null (reported) when SDL cannot make it. `texture` is one of a RenderTexture.
+    // null (reported) when SDL cannot make it, and for a texture not of a RenderTexture.
     const UploadedTexture* Target(const TexturePtr& texture);
     // A grey copy of a render target's pixels as they are now, made at most
     // once a frame (read back, so it costs a copy of the picture each frame).

@@ -49,7 +49,11 @@ public:
     // Perspective: nearer points than this are not drawn.
     static constexpr float kNearClip = 0.01f;
     CameraClearFlags clearFlags() const { return clearFlags_; }
-    void SetClearFlags(CameraClearFlags flags) { clearFlags_ = flags; }
+    // A target camera's picture starts with what these say: a change is a new frame.
+    void SetClearFlags(CameraClearFlags flags) {
+        clearFlags_ = flags;
+        VisualChanges::Mark();
+    }
 
     float depth() const { return depth_; }
     void SetDepth(float d) {
@@ -57,7 +61,10 @@ public:
         VisualChanges::Mark();
     }
     Color backgroundColor() const { return backgroundColor_; }
-    void SetBackgroundColor(Color c) { backgroundColor_ = c; }
+    void SetBackgroundColor(Color c) {
+        backgroundColor_ = c;
+        VisualChanges::Mark();
+    }
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) {
         cullingMask_ = mask;

@@ -176,7 +176,9 @@ void UiRenderService::DrawIntoTarget(Camera& camera, const std::vector<Canvas*>&
 
 TexturePtr UiRenderService::DrawForImage(Camera& camera, const std::vector<Canvas*>& canvases, DrawList& frame) {
     ImagePicture& entry = imagePictures_[camera.GetInstanceID()];
-    const int w = camera.pixelWidth(), h = camera.pixelHeight();
+    // Cut as the picture's sides are, so a screen past the largest side keeps its picture.
+    const int w = std::clamp(camera.pixelWidth(), 1, RenderTexture::kMaxSide);
+    const int h = std::clamp(camera.pixelHeight(), 1, RenderTexture::kMaxSide);
     if (!entry.picture || entry.picture->width() != w || entry.picture->height() != h)
         entry.picture = RenderTexture::Create(w, h, 0, "camera image");
     entry.used = true;

@@ -142,4 +142,41 @@ TEST_F(RenderPassTest, RendererLetsAGonePictureGo) {
     EXPECT_EQ(renderer->stats().textures, held - 1);
 }
 
+// Its grey copy goes with it, and a picture's pass drawn into a gone
+// picture's place leaves the frame drawn onto the output.
+TEST_F(RenderPassTest, GreyCopyGoesWithItsPicture) {
+    auto picture = RenderTexture::Create(30, 20);
+    const std::size_t before = renderer->stats().textures;
+    Frame(picture, Color::red());
+    list.commands.back().grayscale = true;
+    renderer->Render(list);
+    EXPECT_EQ(renderer->stats().textures, before + 2);
+    picture.reset();
+    list.Clear();
+    list.width = 90;
+    list.height = 160;
+    AddRect(list, 0, 0, 90, 80, Color::green());
+    renderer->Render(list);
+    EXPECT_EQ(renderer->stats().textures, before);
+    EXPECT_EQ(At(renderer->ReadPixels(), 45, 40), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+// Only a render texture is drawn into or read back as one: asked of an
+// ordinary picture, nothing is read and the picture still shows its pixels.
+TEST_F(RenderPassTest, OrdinaryPictureIsNeverMadeARenderTarget) {
+    auto red = std::make_shared<Texture>();
+    red->width = red->height = 4;
+    for (int i = 0; i < 16; ++i) red->rgba.insert(red->rgba.end(), {255, 0, 0, 255});
+    EXPECT_EQ(renderer->ReadPixels(red).width, 0);
+    list.Clear();
+    list.width = 90;
+    list.height = 160;
+    AddRect(list.AddPass(red), 0, 0, 4, 4, Color::green());
+    AddRect(list, 0, 0, 90, 80, Color::white(), red);
+    renderer->Render(list);
+    EXPECT_EQ(At(renderer->ReadPixels(), 45, 40), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the pass into it, reported";
+}
+
 }  // namespace

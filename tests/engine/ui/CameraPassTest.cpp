@@ -295,3 +295,66 @@ TEST_F(WaveTest, ParametersShapeTheRipple) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a target camera clears its picture to is part of the frame: changing
+// it marks a change, so a window (which skips the check) draws it.
+TEST_F(CameraPassTest, ClearSettingsOfATargetCameraMarkAChange) {
+    Camera* cam = MakeCamera("cam", -1);
+    cam->SetTargetTexture(RenderTexture::Create(8, 8));
+    Frame();
+    const std::uint64_t before = VisualChanges::count();
+    cam->SetBackgroundColor(Color{0.2f, 0.4f, 0.6f, 0.5f});
+    EXPECT_NE(VisualChanges::count(), before) << "background colour";
+    const std::uint64_t afterColour = VisualChanges::count();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    EXPECT_NE(VisualChanges::count(), afterColour) << "clear flags";
+    Frame();
+    EXPECT_EQ(UiRenderService::Of(*world).missedChanges(), 0);
+    EXPECT_EQ(renderer.last.passes[0].clearColor, (Color{0.2f, 0.4f, 0.6f, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+// A screen larger than a picture may be keeps one cut-down picture for an
+// image material, not a new one each frame (each a new frame to redraw).
+TEST_F(CameraPassTest, ImagePictureOfAScreenPastTheLargestSideIsKept) {
+    Camera* cam = MakeCamera("cam", -1);
+    cam->SetImageMaterial(std::make_shared<Material>("grey", "UI/Gray"));
+    Screen::SetSize(RenderTexture::kMaxSide + 100, 600);
+    const TexturePtr first = Frame().passes.at(0).target;
+    EXPECT_EQ(first->width, RenderTexture::kMaxSide);
+    EXPECT_EQ(Frame().passes.at(0).target, first);
+    EXPECT_EQ(UiRenderService::Of(*world).missedChanges(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A target camera destroyed first leaves its canvas to the screen and its
+// picture to whoever still holds it; the next frames draw no pass.
+TEST_F(CameraPassTest, DestroyedTargetCameraLeavesItsCanvasToTheScreen) {
+    Camera* cam = MakeCamera("cam", 0);
+    auto picture = RenderTexture::Create(64, 32);
+    cam->SetTargetTexture(picture);
+    GameObject* stage = MakeCanvas("stage");
+    auto* canvas = stage->GetComponent<Canvas>();
+    canvas->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    ImageBox(stage, "panel", {0, 0, 50, 50});
+    ASSERT_EQ(Frame().passes.size(), 1u);
+
+    Object::Destroy(cam->gameObject());
+    Frame();
+    const DrawList& after = Frame();
+    EXPECT_TRUE(after.passes.empty());
+    EXPECT_EQ(Sources(after), std::vector<std::string>{"stage/panel"});
+    EXPECT_EQ(canvas->pixelSize(), (Vector2{float(Screen::width()), float(Screen::height())}));
+    EXPECT_EQ(picture.use_count(), 1);
+}
+
+}  // namespace

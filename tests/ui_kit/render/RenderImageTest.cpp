@@ -140,6 +140,24 @@ TEST_F(RenderImageTest, PictureGoesWithTheComponent) {
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+// The camera going first leaves the picture shown (as its last view) and the
+// component's end quiet; the picture goes with the component.
+TEST_F(RenderImageTest, CameraGoingFirstLeavesThePictureToTheComponent) {
+    Square(Color::red(), kStage, kStageAt);
+    Camera* second = MakeCamera(1 << kStage, kStageAt);
+    UIRenderImage* view = MakeRenderImage(second);
+    EXPECT_TRUE(Near(Pixel(cx(), cy()), {255, 0, 0}));
+    std::weak_ptr<const Texture> picture = view->targetTexture->texture();
+    Object::Destroy(second->gameObject());
+    Step(1.0 / 60, 2);
+    EXPECT_TRUE(Near(Pixel(cx(), cy()), {255, 0, 0}));
+    Object::Destroy(view->gameObject());
+    Step(1.0 / 60, 2);
+    EXPECT_TRUE(picture.expired());
+    EXPECT_TRUE(Near(Pixel(cx(), cy()), {255, 255, 255}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 // The picture has the screen's size, and a new one takes its place when the screen changes.
 TEST_F(RenderImageTest, Canvas3DPictureFollowsTheScreenSize) {
     GameObject* root = Build(R"({"name": "scene3d", "rectTransform": {"sizeDelta": [400, 300]}, "children": [
