@@ -1,0 +1,118 @@
+// Features meeting on the real table: what one starts while another still
+// runs, and the table's gates that hold it off until it can run soundly.
+#include "PlaySceneFixture.h"
+
+#include "support/HintBoardText.h"
+#include "support/TableBoard.h"
+
+#include "framework/GameData.h"
+#include "framework/MySceneManager.h"
+#include "table_aids/NoMove.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/canvas/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/widgets/Button.h"
+
+namespace spider::test {
+namespace {
+
+using Tarnwick::ScenesManager::MySceneManager;
+
+constexpr double kFrame = 1.0 / 120.0;
+
+class ReviewRaceTest : public PlaySceneFixture {
+protected:
+    void SetUp() override {
+        PlaySceneFixture::SetUp();
+        OpenDealt();
+        Record().IsAutoHint = false;
+    }
+    // The board made whole: the stock holds only what the text puts there.
+    void LayWhole(GameType type, const std::string& text) {
+        LayOutBoard(scene->table, type, CompleteBoard(type, text));
+        Step(kFrame);
+    }
+    void Click(const Poker* card) {
+        const engine::Camera* camera = engine::Canvas::Of(card->transform())->rootCanvas()->worldCamera();
+        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
+        engine::Input& input = engine::Input::Of(*world);
+        input.QueuePointerDown({p.x, p.y});
+        Step(kFrame);
+        input.QueuePointerUp({p.x, p.y});
+        Step(kFrame);
+    }
+    NoMove* Offer() const { return dynamic_cast<NoMove*>(MySceneManager::GetDefault()->GetTopScene()); }
+    bool OfferShown() const { return Offer() != nullptr; }
+    bool PressReplay() const {
+        engine::Transform* node = Offer() ? Offer()->transform()->Find(NoMove::kReplayButton) : nullptr;
+        auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
+        if (!button || !node->gameObject()->activeInHierarchy()) return false;
+        button->onClick.Raise();
+        return true;
+    }
+    int CardsOn(int first, int end) const {
+        int n = 0;
+        for (int pile = first; pile < end; ++pile) n += static_cast<int>(Chain(pile).size());
+        return n;
+    }
+    static constexpr const char* kNoMoveAfterRun =
+        "13: #5h Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s | 14: #9d As | 15: 2c";
+};
+
+// The Ace completes the spades; the five of hearts under them turns up only
+// when the run has landed. The after-move check judges the table the run
+// leaves, never the one in flight (whose offer let a replay start mid-flight).
+TEST_F(ReviewRaceTest, TheNoMoveOfferJudgesTheTableACollectionLeavesNotTheOneInFlight) {
+    struct Case {
+        const char* name;
+        const char* third;  // column 15
+        bool offer;
+    };
+    const Case cases[] = {
+        {"the turned card has a move", "15: 6c", false},
+        {"the turned card has none", "15: 2c", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayWhole(GameType::Hard,
+                 std::string("13: #5h Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s | 14: #9d As | ") + c.third);
+        Click(Last(14));
+        bool offeredInFlight = false;
+        for (int k = 0; k < 600 && (scene->isShou_Poker || scene->move_Count > 0); ++k) {
+            Step(kFrame);
+            if (scene->isShou_Poker && OfferShown()) offeredInFlight = true;
+        }
+        ASSERT_FALSE(scene->isShou_Poker) << "the run never landed";
+        ASSERT_EQ(Pile(13), "5h");
+        EXPECT_FALSE(offeredInFlight) << "no offer while the run flies";
+        RunTo(Since() + 0.5);
+        EXPECT_EQ(OfferShown(), c.offer);
+        EXPECT_EQ(scene->table.CheckLinks(), "");
+        MySceneManager* stack = MySceneManager::GetDefault();
+        while (stack->SceneCount() > 1) stack->Close();
+        RunTo(Since() + 0.5);
+    }
+}
+
+// The offer's replay deals anew; the run that made the last move lands on
+// the old table, never on the new deal.
+TEST_F(ReviewRaceTest, AReplayFromTheOfferDealsASoundTableWhateverFlewBefore) {
+    LayWhole(GameType::Hard, kNoMoveAfterRun);
+    const int game = scene->gameNumber;
+    Click(Last(14));
+    for (int k = 0; k < 600 && !OfferShown(); ++k) Step(kFrame);
+    ASSERT_TRUE(PressReplay());
+    ASSERT_EQ(scene->gameNumber, game + 1);
+    RunTo(Since() + 6);
+    EXPECT_EQ(scene->table.CheckLinks(), "");
+    EXPECT_EQ(CardsOn(0, PokerTable::kFirstStock), 0) << "nothing on the foundations";
+    EXPECT_EQ(CardsOn(PokerTable::kFirstStock, PokerTable::kFirstColumn), 50);
+    EXPECT_EQ(CardsOn(PokerTable::kFirstColumn, PokerTable::kPiles), 54);
+    EXPECT_EQ(scene->move_Count, 0);
+    EXPECT_FALSE(scene->isShou_Poker);
+    EXPECT_TRUE(scene->CanClickPoker());
+}
+
+}  // namespace
+}  // namespace spider::test
