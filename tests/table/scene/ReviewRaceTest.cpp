@@ -1,12 +1,13 @@
 // Features meeting on the real table: what one starts while another still
 // runs, and the table's gates that hold it off until it can run soundly.
-#include "PlaySceneFixture.h"
+#include "WandSceneFixture.h"
 
 #include "support/HintBoardText.h"
 #include "support/TableBoard.h"
 
 #include "framework/GameData.h"
 #include "framework/MySceneManager.h"
+#include "table_aids/AutoSelectPokerButton.h"
 #include "table_aids/NoMove.h"
 
 #include "engine/scene/GameObject.h"
@@ -112,6 +113,47 @@ TEST_F(ReviewRaceTest, AReplayFromTheOfferDealsASoundTableWhateverFlewBefore) {
     EXPECT_EQ(scene->move_Count, 0);
     EXPECT_FALSE(scene->isShou_Poker);
     EXPECT_TRUE(scene->CanClickPoker());
+}
+
+class ReviewAutoOfferTest : public WandSceneFixture {
+protected:
+    bool Offered() const { return Shown(AutoSelectPokerButton::kBackground); }
+    void Settle() {
+        for (int k = 0; k < 1200 && !(scene->CanClickPoker() && scene->curr_status == 0); ++k) Step(kFrame);
+    }
+    void Click(const Poker* card) {
+        const engine::Camera* camera = engine::Canvas::Of(card->transform())->rootCanvas()->worldCamera();
+        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
+        engine::Input& input = engine::Input::Of(*world);
+        input.QueuePointerDown({p.x, p.y});
+        Step(kFrame);
+        input.QueuePointerUp({p.x, p.y});
+        Step(kFrame);
+        Settle();
+    }
+};
+
+// The last deal leaves every card face up in runs; a move and its undo offer
+// auto-complete, and the deal's undo puts ten cards back face down.
+TEST_F(ReviewAutoOfferTest, TheFinishButtonLeavesWithTheDealsUndo) {
+    Lay(GameType::Simple, FoundationsOf("sssss") +
+                              "5: As 2s 3s 4s As 2s 3s 4s As | 13: Ks Qs | 14: Ks Qs | 15: Ks Qs | 16: 10s 9s | "
+                              "17: 10s 9s | 18: 10s 9s | 19: 7s 6s | 20: 7s 6s | 21: 7s 6s | 22: 4s 3s | "
+                              "8: #2s #5s #5s #5s #8s #8s #8s #Js #Js #Js");
+    Click(Last(8));
+    ASSERT_EQ(Pile(13), "Ks Qs Js");
+    ASSERT_EQ(Pile(22), "4s 3s 2s");
+    Click(Chain(16).front());
+    ASSERT_EQ(Pile(13), "Ks Qs Js 10s 9s 8s");
+    ASSERT_TRUE(Offered());
+    scene->Revoke(false);
+    Settle();
+    ASSERT_EQ(Pile(16), "10s 9s 8s");
+    ASSERT_TRUE(Offered());
+    scene->Revoke(false);
+    Settle();
+    ASSERT_EQ(Pile(8), "#2s #5s #5s #5s #8s #8s #8s #Js #Js #Js");
+    EXPECT_FALSE(Offered());
 }
 
 }  // namespace
