@@ -7,13 +7,19 @@
 
 #include "framework/GameData.h"
 #include "framework/MySceneManager.h"
+#include "framework/TransformExtension.h"
 #include "table_aids/AutoSelectPokerButton.h"
+#include "table_aids/BottomUI.h"
+#include "table_aids/MagicStick.h"
 #include "table_aids/NoMove.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Button.h"
+
+#include <functional>
 
 namespace spider::test {
 namespace {
@@ -154,6 +160,86 @@ TEST_F(ReviewAutoOfferTest, TheFinishButtonLeavesWithTheDealsUndo) {
     Settle();
     ASSERT_EQ(Pile(8), "#2s #5s #5s #5s #8s #8s #8s #Js #Js #Js");
     EXPECT_FALSE(Offered());
+}
+
+// While the wand swings and gathers, a run flies home or auto-complete runs,
+// the bar takes no press: no undo, no panel, no hint reaches the table.
+class ReviewBarGateTest : public ReviewAutoOfferTest {
+protected:
+    void TapBar(const char* button) {
+        engine::Transform* node = scene->transform()->Find(std::string(PlayScene::kBottomBar) + "/" + button);
+        ASSERT_NE(node, nullptr) << button;
+        const engine::Canvas* canvas = engine::Canvas::Of(node);
+        engine::Camera* camera = canvas->rootCanvas()->worldCamera();
+        const auto* rect = static_cast<const engine::RectTransform*>(node);
+        const engine::Vector3 p =
+            camera->WorldToScreenPoint(Tarnwick::Extensions::TransformExtension::GetWidgetWorldPoint(rect));
+        engine::Input& input = engine::Input::Of(*world);
+        input.QueuePointerDown({p.x, p.y});
+        Step(kFrame);
+        input.QueuePointerUp({p.x, p.y});
+        Step(kFrame);
+    }
+    std::size_t Records() { return Record().recordStep ? Record().recordStep->size() : 0; }
+    // Until the feature has ended: the wand's masks down and the table at rest.
+    void SettleAll() {
+        for (int k = 0; k < 1200; ++k) {
+            if (scene->CanClickPoker() && scene->curr_status == 0 && !Shown(scene->img_mask) &&
+                !Shown(scene->auto_shoupai_mask))
+                return;
+            Step(kFrame);
+        }
+        ADD_FAILURE() << "the table is still busy";
+    }
+};
+
+TEST_F(ReviewBarGateTest, NoBarPressComesBetweenAFeatureAndItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::vector<double> at;
+        std::size_t records;  // what the feature leaves: the records before it and its own
+    };
+    const Case cases[] = {
+        {"the wand", [this] {
+             Lay(GameType::Hard,
+                 "13: #9h #Ks Qs 5d | 14: #Jh As 2s 3s 4s 5s | 15: 6s 7s 8s 9s 10s Js | 16: 8c | 17: 4c | 18: 2d | "
+                 "19: 2c | 20: 3h | 21: 3h | 22: 9d");
+             Click(Last(16));  // something to undo: the eight of clubs onto the nine of diamonds
+             Record().magicCount = 1;
+             scene->magicStick->MagicFunc(true);
+         },
+         {0.3, 0.9, 1.6},
+         2},
+        {"a run flying home", [this] {
+             Lay(GameType::Simple, "13: #3s Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s | 14: As | 15: 5s | 16: 7s");
+             Click(Last(15));  // the five onto the seven, to undo
+             engine::Input& input = engine::Input::Of(*world);
+             const Poker* ace = Last(14);
+             const engine::Camera* camera = engine::Canvas::Of(ace->transform())->rootCanvas()->worldCamera();
+             const engine::Vector3 p = camera->WorldToScreenPoint(ace->transform()->TransformPoint({0, 40, 0}));
+             input.QueuePointerDown({p.x, p.y});
+             Step(kFrame);
+             input.QueuePointerUp({p.x, p.y});
+             Step(kFrame);
+         },
+         {0.4, 0.9},
+         3},
+    };
+    MySceneManager* stack = MySceneManager::GetDefault();
+    for (const Case& c : cases)
+        for (const double at : c.at) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at));
+            c.start();
+            RunTo(Since() + at);
+            for (const char* button : {"btn_undo", "btn_pause", "btn_hint"}) TapBar(button);
+            EXPECT_EQ(stack->SceneCount(), 1) << "no panel";
+            EXPECT_FALSE(scene->bottomUI->IsHint) << "no hint";
+            SettleAll();
+            EXPECT_EQ(Records(), c.records) << "no undo";
+            EXPECT_EQ(scene->table.CheckLinks(), "");
+            while (stack->SceneCount() > 1) stack->Close();
+        }
 }
 
 }  // namespace
