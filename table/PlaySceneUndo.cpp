@@ -136,6 +136,8 @@ void PlayScene::RevokeMovePoker(const RecordStep& step) {
 
 void PlayScene::RevokeSendPoker() {
     const PokerUndo::SendBack back = PokerUndo::RevokeSend(table);
+    // The dealt cards are face down again: no finish offer stands.
+    check_autoSelectButton();
     move_Count += 1;
     RunSendBack(back);
     AfterMoveOrDealUndo();

@@ -99,6 +99,16 @@ Card* BottomUI::HintPlace(int place) const {
 
 void BottomUI::HadHint() {
     if (!gameScene) return;
+    // A run the move completed still flies, and the card under it turns up
+    // only when it lands: the table is judged once it is at rest.
+    if (!gameScene->CanClickPoker()) {
+        const int game = gameScene->gameNumber;
+        const auto settled = [this, game] { return game != gameScene->gameNumber || gameScene->CanClickPoker(); };
+        DelayDo(engine::WaitUntil(settled), [this, game] {
+            if (game == gameScene->gameNumber) HadHint();
+        });
+        return;
+    }
     const HintBoard board = HintBoard::Of(gameScene->table);
     for (int pile = HintBoard::kFirstStock; pile < HintBoard::kFirstColumn; ++pile)
         if (board.first[static_cast<std::size_t>(pile)] != HintBoard::kNone) return;
