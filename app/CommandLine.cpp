@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ShippedPacks.h"
+#include "table_aids/CelebrateAnimationControl.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
 
@@ -79,7 +80,7 @@ const std::map<std::string, ValueHandler>& ValueOptions() {
         {"--size", [](const std::string& v, Options& o) { return ParseSize(v, o); }},
         {"--celebrate", [](const std::string& v, Options& o) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 0) return false;
+             if (!ParseNumber(v, n) || n < 0 || n >= Spider::Scripts::CelebrateAnimationControl::kMembers) return false;
              o.celebrate = n;
              return true;
          }},

@@ -20,6 +20,7 @@ CelebrateAnimationControl::CelebrateAnimationControl() {
     animations.push_back(std::make_unique<CelebrateAnimation_2>());
     animations.push_back(std::make_unique<CelebrateAnimation_3>());
     animations.push_back(std::make_unique<CelebrateAnimation_7>());
+    static_assert(kMembers == 5, "one entry a member made above");
 }
 
 CelebrateAnimationControl::~CelebrateAnimationControl() = default;

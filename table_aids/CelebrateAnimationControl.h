@@ -11,6 +11,9 @@ class CelebrateAnimationControl {
 public:
     using Action = BaseCelebrateAnimation::Action;
 
+    // The entries the holder makes.
+    static constexpr int kMembers = 5;
+
     CelebrateAnimationControl();
     ~CelebrateAnimationControl();
     CelebrateAnimationControl(const CelebrateAnimationControl&) = delete;

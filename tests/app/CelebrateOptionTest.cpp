@@ -20,6 +20,7 @@ TEST(CelebrateOptionTest, TakesAMemberNumber) {
     ASSERT_TRUE(ok.ok) << ok.error;
     EXPECT_EQ(*ok.options.celebrate, 3);
     EXPECT_FALSE(ParseCommandLine({"--celebrate", "-1"}).ok);
+    EXPECT_FALSE(ParseCommandLine({"--celebrate", "5"}).ok);  // the family has five members
     EXPECT_FALSE(ParseCommandLine({"--celebrate", "two"}).ok);
     EXPECT_FALSE(ParseCommandLine({"--celebrate"}).ok);
 }
@@ -42,11 +43,6 @@ TEST(CelebrateOptionTest, PlaysTheMemberInATemporaryDataFolder) {
     EXPECT_TRUE(HasLineStarting(r, "spider: running (data folder " + fs::temp_directory_path().string())) << r.err;
     EXPECT_TRUE(HasLineStarting(r, "spider: celebration 0 playing from ")) << r.err;
     EXPECT_TRUE(HasLineStarting(r, "spider: celebration 0 done at ")) << r.err;
-    auto bad = spider::testing::RunProgram(
-        {spider::testing::SpiderPath(), "--celebrate", "5", "--offscreen", "--mute-device", "--frames", "400"},
-        dir.string());
-    EXPECT_EQ(bad.exitCode, 0) << bad.err;
-    EXPECT_TRUE(HasLineStarting(bad, "spider: celebration 5 did not start")) << bad.err;
     fs::remove_all(dir);
 }
 
