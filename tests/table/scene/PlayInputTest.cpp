@@ -35,19 +35,8 @@ protected:
 
     // A card's visible strip (its top), or any place of the card's, on screen.
     engine::Vector2 OnScreen(const Poker* card, float up = 40) const {
-        const engine::Canvas* canvas = engine::Canvas::Of(card->transform());
-        engine::Camera* camera = canvas->rootCanvas()->worldCamera();
-        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, up, 0}));
-        return {p.x, p.y};
+        return ScreenOf(card->transform(), {0, up, 0});
     }
-    void Click(engine::Vector2 at) {
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown(at);
-        Step(kFrame);
-        input.QueuePointerUp(at);
-        Step(kFrame);
-    }
-    void Click(const Poker* card) { Click(OnScreen(card)); }
     // Picks the card up and lets it go at `to`, moving there in steps.
     void Drag(const Poker* card, engine::Vector2 to) {
         engine::Input& input = engine::Input::Of(*world);

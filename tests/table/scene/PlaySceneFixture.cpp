@@ -19,6 +19,7 @@
 #include "engine/scene/template/TemplateLoader.h"
 #include "engine/ui/UiTemplateTypes.h"
 #include "engine/ui/canvas/Camera.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
 
 #include "framework/LoaderHelper.h"
@@ -107,6 +108,22 @@ void PlaySceneFixture::Lay(GameType type, std::string_view text) {
 }
 
 std::string PlaySceneFixture::Pile(int pile) const { return PileText(scene->table, pile); }
+
+engine::Vector2 PlaySceneFixture::ScreenOf(const engine::Transform* node, engine::Vector3 local) const {
+    const engine::Canvas* canvas = engine::Canvas::Of(node);
+    const engine::Vector3 p = canvas->rootCanvas()->worldCamera()->WorldToScreenPoint(node->TransformPoint(local));
+    return {p.x, p.y};
+}
+
+void PlaySceneFixture::Click(engine::Vector2 at) {
+    engine::Input& input = engine::Input::Of(*world);
+    input.QueuePointerDown(at);
+    Step(1.0 / 120.0);
+    input.QueuePointerUp(at);
+    Step(1.0 / 120.0);
+}
+
+void PlaySceneFixture::Click(const Poker* card) { Click(ScreenOf(card->transform(), {0, 40, 0})); }
 
 PlayScene* PlaySceneFixture::Restart(bool saving) {
     if (scene && saving) scene->OnApplicationQuit();

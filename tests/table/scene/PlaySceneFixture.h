@@ -34,6 +34,12 @@ protected:
     void Lay(GameType type, std::string_view text);
     std::string Pile(int pile) const;
     Poker* Last(int pile) const { return Chain(pile).back(); }
+    // A node's point (in its own space) on screen, through its canvas's camera.
+    engine::Vector2 ScreenOf(const engine::Transform* node, engine::Vector3 local = {}) const;
+    // A press and a release at the point, a frame each.
+    void Click(engine::Vector2 at);
+    // A click on the card's visible strip (its top).
+    void Click(const Poker* card);
     // The quit path's save (unless not `saving`: the record as it stands),
     // then a new World with the views and the table.
     PlayScene* Restart(bool saving = true);

@@ -18,15 +18,6 @@ namespace {
 
 class ReviewLifetimeTest : public WandSceneFixture {
 protected:
-    void Click(const Poker* card) {
-        const engine::Camera* camera = engine::Canvas::Of(card->transform())->rootCanvas()->worldCamera();
-        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown({p.x, p.y});
-        Step(kFrame);
-        input.QueuePointerUp({p.x, p.y});
-        Step(kFrame);
-    }
     void Settle() {
         for (int k = 0; k < 1200 && !(scene->CanClickPoker() && scene->curr_status == 0); ++k) Step(kFrame);
     }

@@ -40,15 +40,6 @@ protected:
         LayOutBoard(scene->table, type, CompleteBoard(type, text));
         Step(kFrame);
     }
-    void Click(const Poker* card) {
-        const engine::Camera* camera = engine::Canvas::Of(card->transform())->rootCanvas()->worldCamera();
-        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown({p.x, p.y});
-        Step(kFrame);
-        input.QueuePointerUp({p.x, p.y});
-        Step(kFrame);
-    }
     NoMove* Offer() const { return dynamic_cast<NoMove*>(MySceneManager::GetDefault()->GetTopScene()); }
     bool OfferShown() const { return Offer() != nullptr; }
     bool PressReplay() const {
@@ -127,14 +118,9 @@ protected:
     void Settle() {
         for (int k = 0; k < 1200 && !(scene->CanClickPoker() && scene->curr_status == 0); ++k) Step(kFrame);
     }
+    using PlaySceneFixture::Click;
     void Click(const Poker* card) {
-        const engine::Camera* camera = engine::Canvas::Of(card->transform())->rootCanvas()->worldCamera();
-        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown({p.x, p.y});
-        Step(kFrame);
-        input.QueuePointerUp({p.x, p.y});
-        Step(kFrame);
+        PlaySceneFixture::Click(card);
         Settle();
     }
 };
@@ -174,11 +160,7 @@ protected:
         const auto* rect = static_cast<const engine::RectTransform*>(node);
         const engine::Vector3 p =
             camera->WorldToScreenPoint(Tarnwick::Extensions::TransformExtension::GetWidgetWorldPoint(rect));
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown({p.x, p.y});
-        Step(kFrame);
-        input.QueuePointerUp({p.x, p.y});
-        Step(kFrame);
+        PlaySceneFixture::Click(engine::Vector2{p.x, p.y});
     }
     std::size_t Records() { return Record().recordStep ? Record().recordStep->size() : 0; }
     // Until the feature has ended: the wand's masks down and the table at rest.
@@ -214,14 +196,7 @@ TEST_F(ReviewBarGateTest, NoBarPressComesBetweenAFeatureAndItsEnd) {
         {"a run flying home", [this] {
              Lay(GameType::Simple, "13: #3s Ks Qs Js 10s 9s 8s 7s 6s 5s 4s 3s 2s | 14: As | 15: 5s | 16: 7s");
              Click(Last(15));  // the five onto the seven, to undo
-             engine::Input& input = engine::Input::Of(*world);
-             const Poker* ace = Last(14);
-             const engine::Camera* camera = engine::Canvas::Of(ace->transform())->rootCanvas()->worldCamera();
-             const engine::Vector3 p = camera->WorldToScreenPoint(ace->transform()->TransformPoint({0, 40, 0}));
-             input.QueuePointerDown({p.x, p.y});
-             Step(kFrame);
-             input.QueuePointerUp({p.x, p.y});
-             Step(kFrame);
+             PlaySceneFixture::Click(Last(14));  // the Ace completes the run, which flies home
          },
          {0.4, 0.9},
          3},

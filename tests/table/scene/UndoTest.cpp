@@ -29,16 +29,6 @@ protected:
     }
     std::size_t Records() { return Record().recordStep ? Record().recordStep->size() : 0; }
 
-    void Click(const Poker* card) {
-        const engine::Canvas* canvas = engine::Canvas::Of(card->transform());
-        engine::Camera* camera = canvas->rootCanvas()->worldCamera();
-        const engine::Vector3 p = camera->WorldToScreenPoint(card->transform()->TransformPoint({0, 40, 0}));
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown({p.x, p.y});
-        Step(kFrame);
-        input.QueuePointerUp({p.x, p.y});
-        Step(kFrame);
-    }
     bool AtRest() const { return scene->move_Count == 0 && scene->CanClickPoker() && scene->curr_status == 0; }
     void Settle(double limit = 5) {
         for (double t = 0; t < limit; t += kFrame) {

@@ -64,18 +64,6 @@ protected:
         ASSERT_EQ(scene->move_Count, 0);
     }
 
-    engine::Vector2 ScreenOf(const engine::Transform* node, engine::Vector3 local = {}) const {
-        const engine::Canvas* canvas = engine::Canvas::Of(node);
-        const engine::Vector3 p = canvas->rootCanvas()->worldCamera()->WorldToScreenPoint(node->TransformPoint(local));
-        return {p.x, p.y};
-    }
-    void Click(engine::Vector2 at) {
-        engine::Input& input = engine::Input::Of(*world);
-        input.QueuePointerDown(at);
-        Step(kFrame);
-        input.QueuePointerUp(at);
-        Step(kFrame);
-    }
     // Plays the last Ace with the pointer; returns once the win animation runs.
     void PlayToTheWin(float seconds = 61.2f) {
         LayOutBoard(scene->table, GameType::Simple, NearWon());
