@@ -4,8 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/widgets/Button.h"
 #include "framework/EscapeInputHelper.h"
+#include "framework/MySceneManager.h"
 #include "framework/SceneEffects.h"
+#include "framework/TransformExtension.h"
 #include "ui_kit/UICanvas.h"
 
 #include <algorithm>
@@ -135,6 +138,12 @@ void BaseScene::OnDestroy() {
     pendingDone_.reset();
     if (auto* escape = Helpers::EscapeInputHelper::Instance()) escape->RemoveBusy(EffectBusyKey());
     raycasters.clear();
+}
+
+void BaseScene::CloseOnClick(std::string_view path) {
+    Extensions::TransformExtension::FindType<engine::Button>(transform(), path, [this](engine::Button* button) {
+        button->onClick.Add(this, [this] { MySceneManager::GetDefault()->Close(this, SceneEffects::DownFadeOutEffect); });
+    });
 }
 
 }  // namespace Tarnwick::ScenesManager

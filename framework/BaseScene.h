@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tarnwick::UI::UIs {
@@ -103,6 +104,9 @@ public:
     void Update() override;
 
 protected:
+    // A press of the button at path (below this screen) closes it on the
+    // default stack with the down fade; a path without a button is skipped.
+    void CloseOnClick(std::string_view path);
     // Releases the busy key and the lock keys, whose completion a destroyed
     // scene never runs. A derived OnDestroy calls this one.
     void OnDestroy() override;

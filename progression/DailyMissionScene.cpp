@@ -1,20 +1,7 @@
 #include "progression/DailyMissionScene.h"
 
-#include "framework/MySceneManager.h"
-#include "framework/SceneEffects.h"
-
-#include "engine/scene/GameObject.h"
-#include "engine/ui/widgets/Button.h"
-
 void DailyMissionScene::Start() {
     BaseScene::Start();
-    for (const char* path : {"main_canvas/root/sure_button", "main_canvas/root/title_background/close_button"}) {
-        engine::Transform* node = transform()->Find(path);
-        auto* button = node ? node->gameObject()->GetComponent<engine::Button>() : nullptr;
-        if (!button) continue;
-        button->onClick.Add(this, [this] {
-            using namespace Tarnwick::ScenesManager;
-            MySceneManager::GetDefault()->Close(this, SceneEffects::DownFadeOutEffect);
-        });
-    }
+    CloseOnClick("main_canvas/root/sure_button");
+    CloseOnClick("main_canvas/root/title_background/close_button");
 }
